@@ -4,6 +4,7 @@
 
 #include "draw/BitmapList.h"
 #include "scene/PlaceholderScene.h"
+#include "sound/Music.h"
 
 namespace vh::app {
 
@@ -16,17 +17,25 @@ constexpr std::array<int, 5> kTitleBitmaps{kBmpTitle, kBmpFontSP, kBmpAccessory,
                                            kBmpFont32};
 constexpr std::array<int, 3> kSelectBitmaps{kBmpWindow, kBmpFont32, kBmpAccessory};
 
-scene::PlaceholderScene::Setup SetupFor(int id) {
+// The title and select screens share song 0, so the title music runs on
+// from one to the other.
+void PlayTitleMusic(sound::SoundSystem& sound) {
+  sound::PlayMusic(sound, 0, sound::kMusicTitle, sound::kMusicTable[sound::kMusicTitle], 0, false);
+}
+
+scene::PlaceholderScene::Setup SetupFor(AppState& app, int id) {
   scene::PlaceholderScene::Setup setup;
   setup.id = id;
   switch (id) {
     case scene::kTitleScene:
       setup.bitmapIds = kTitleBitmaps;
       setup.backdropSlot = kBmpTitle;
+      setup.onEnter = [&app] { PlayTitleMusic(*app.sound); };
       break;
     case scene::kSelectScene:
       setup.bitmapIds = kSelectBitmaps;
       setup.backdropSlot = kBmpWindow;
+      setup.onEnter = [&app] { PlayTitleMusic(*app.sound); };
       break;
     default:
       break;
@@ -38,7 +47,7 @@ scene::PlaceholderScene::Setup SetupFor(int id) {
 
 SceneManager::Factory MakeSceneFactory(AppState& app) {
   return [&app](int id) -> std::unique_ptr<scene::Scene> {
-    return std::make_unique<scene::PlaceholderScene>(*app.sceneContext, SetupFor(id));
+    return std::make_unique<scene::PlaceholderScene>(*app.sceneContext, SetupFor(app, id));
   };
 }
 
