@@ -46,7 +46,7 @@ SaveResult WriteEditorConfig(const std::filesystem::path& path, const EditorConf
   return WriteFileReplacing(path, out.Data(), options);
 }
 
-DefaultPaletteOutcome LoadEditorDefaultPalette(const DataFolder& data, Palette& palette,
+DefaultPaletteOutcome LoadEditorDefaultPalette(const base::DataFolder& data, Palette& palette,
                                                bool writeMissingConfig, const WriteOptions& options) {
   DefaultPaletteOutcome outcome;
   EditorConfig config = MakeEditorConfig(kDefaultPalettePath);

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "stage/DataFolder.h"
+#include "base/DataFolder.h"
 #include "stage/FileIo.h"
 #include "stage/Palette.h"
 #include "stage/UserFileStatus.h"
@@ -44,7 +44,7 @@ struct DefaultPaletteOutcome {
 // (the default path when that is missing, and the config is then written
 // when writeMissingConfig is set), or the built-in palette when the file
 // cannot be read. palette is replaced either way.
-DefaultPaletteOutcome LoadEditorDefaultPalette(const DataFolder& data, Palette& palette,
+DefaultPaletteOutcome LoadEditorDefaultPalette(const base::DataFolder& data, Palette& palette,
                                                bool writeMissingConfig, const WriteOptions& options = {});
 
 }  // namespace vh::stage

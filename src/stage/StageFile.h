@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/DataFolder.h"
+#include "base/DataFolder.h"
 #include "stage/FileIo.h"
 #include "stage/LoadResult.h"
 #include "stage/Palette.h"
@@ -22,7 +22,7 @@ namespace vh::stage {
 struct StageLoadRequest {
   std::filesystem::path path;
   bool forEditor = false;     // also size the undo map
-  DataFolder data;            // for converting older files (the editor's default palette)
+  base::DataFolder data;            // for converting older files (the editor's default palette)
 };
 
 // A stage read from a file, before it replaces the current one.

@@ -153,7 +153,7 @@ TEST(ClearMark, KeepsTheBestScoreBesideTheStage) {
 
 TEST(EditorConfig, DefaultPaletteFromTheConfigOrBuilt) {
   TempDir dir;
-  DataFolder data;
+  base::DataFolder data;
   data.root = dir.path();
   std::filesystem::create_directories(data.PaletteFolder());
   Palette palette;

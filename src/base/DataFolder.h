@@ -7,7 +7,7 @@
 #include <functional>
 #include <string_view>
 
-namespace vh::stage {
+namespace vh::base {
 
 struct DataFolder {
   std::filesystem::path root = ".";
@@ -30,4 +30,4 @@ struct DataFolder {
   std::filesystem::path PaletteFolder() const { return UserData() / "plt3"; }
 };
 
-}  // namespace vh::stage
+}  // namespace vh::base
