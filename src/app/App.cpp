@@ -51,7 +51,7 @@ int App::Run() {
   // leaves the running copy's Report.txt alone.
   const auto lock = app.instanceLock.Acquire(".", kInstanceName);
   if (lock == platform::InstanceLock::Result::AlreadyRunning) {
-    platform::MessageBoxSpec box{"二重起動", "既に起動しています"};
+    platform::MessageBoxRequest box{"二重起動", "既に起動しています"};
     app.platform->ShowMessageBox(box);
     return 0;
   }

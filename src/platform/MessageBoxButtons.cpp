@@ -16,11 +16,11 @@ std::vector<MessageBoxButton> ButtonsOf(MessageBoxButtons buttons) {
   return {{"OK", kIdOk}};
 }
 
-int DefaultResult(const MessageBoxSpec& spec) {
-  const auto buttons = ButtonsOf(spec.buttons);
+int DefaultResult(const MessageBoxRequest& request) {
+  const auto buttons = ButtonsOf(request.buttons);
   const bool inRange =
-      spec.defaultButton >= 0 && spec.defaultButton < static_cast<int>(buttons.size());
-  return buttons[inRange ? spec.defaultButton : 0].result;
+      request.defaultButton >= 0 && request.defaultButton < static_cast<int>(buttons.size());
+  return buttons[inRange ? request.defaultButton : 0].result;
 }
 
 int ClosedResult(MessageBoxButtons buttons) {
@@ -36,11 +36,11 @@ int ClosedResult(MessageBoxButtons buttons) {
   return kIdCancel;
 }
 
-int DefaultChoice(const ChoiceBoxSpec& spec) {
-  if (spec.buttons.empty()) return -1;
+int DefaultChoice(const ChoiceBoxRequest& request) {
+  if (request.buttons.empty()) return -1;
   const bool inRange =
-      spec.defaultButton >= 0 && spec.defaultButton < static_cast<int>(spec.buttons.size());
-  return inRange ? spec.defaultButton : 0;
+      request.defaultButton >= 0 && request.defaultButton < static_cast<int>(request.buttons.size());
+  return inRange ? request.defaultButton : 0;
 }
 
 }  // namespace vh::platform

@@ -17,13 +17,13 @@ struct MessageBoxButton {
 std::vector<MessageBoxButton> ButtonsOf(MessageBoxButtons buttons);
 
 // The result of the default button (an index out of range means the first).
-int DefaultResult(const MessageBoxSpec& spec);
+int DefaultResult(const MessageBoxRequest& request);
 
 // The result when the box is closed without a button: Cancel where there is
 // one, else No, else OK.
 int ClosedResult(MessageBoxButtons buttons);
 
 // The default index of a choice box, -1 when it has no buttons.
-int DefaultChoice(const ChoiceBoxSpec& spec);
+int DefaultChoice(const ChoiceBoxRequest& request);
 
 }  // namespace vh::platform

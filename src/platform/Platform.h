@@ -60,7 +60,7 @@ enum class MessageBoxIcon { None, Error, Warning, Information, Question };
 // Results use the familiar numeric ids so callers can compare with them.
 enum MessageBoxResult : int { kIdOk = 1, kIdCancel = 2, kIdYes = 6, kIdNo = 7 };
 
-struct MessageBoxSpec {
+struct MessageBoxRequest {
   std::string caption;  // UTF-8
   std::string text;     // UTF-8, line breaks as '\n'
   MessageBoxButtons buttons = MessageBoxButtons::Ok;
@@ -70,7 +70,7 @@ struct MessageBoxSpec {
 
 // A message box with buttons of the caller's choosing (used by the launch
 // dialog). Returns the index of the pressed button, or -1 when closed.
-struct ChoiceBoxSpec {
+struct ChoiceBoxRequest {
   std::string caption;
   std::string text;
   std::vector<std::string> buttons;
@@ -120,8 +120,8 @@ class Platform {
 
   // Modal message boxes; headless writes "caption: text" to stderr and
   // answers with the default button.
-  virtual int ShowMessageBox(const MessageBoxSpec& spec) = 0;
-  virtual int ShowChoiceBox(const ChoiceBoxSpec& spec) = 0;
+  virtual int ShowMessageBox(const MessageBoxRequest& request) = 0;
+  virtual int ShowChoiceBox(const ChoiceBoxRequest& request) = 0;
 
   // Frames presented so far (the headless script and screenshots count by it).
   virtual uint64_t FrameCount() const = 0;

@@ -16,8 +16,7 @@ struct FakeClock {
 template <typename Due>
 int FramesReleasedIn(FakeClock& clock, uint32_t ms, Due due) {
   int frames = 0;
-  const uint32_t end = clock.now + ms;
-  while (clock.now < end) {
+  for (uint32_t elapsed = 0; elapsed < ms; ++elapsed) {
     if (due()) ++frames;
     clock.now += 1;
   }
@@ -31,20 +30,28 @@ struct PacerCase {
 
 class FramePacerRates : public ::testing::TestWithParam<PacerCase> {};
 
+// The millisecond clock wraps after 49.7 days; a run across the wrap must
+// keep the same pace.
+constexpr uint32_t kStarts[] = {1000, 0xFFFFFFFFu - 4000};
+
 TEST_P(FramePacerRates, ReleasesFramesAtTheRatesEachPacerPromises) {
   const PacerCase c = GetParam();
-  FakeClock clock;
-  FramePacer pacer(clock.Fn());
-  EXPECT_EQ(FramesReleasedIn(clock, 10000, [&] { return pacer.FrameDue(c.rate); }),
-            c.millisecondPacer);
+  for (const uint32_t start : kStarts) {
+    SCOPED_TRACE(start);
+    FakeClock clock{start};
+    FramePacer pacer(clock.Fn());
+    EXPECT_EQ(FramesReleasedIn(clock, 10000, [&] { return pacer.FrameDue(c.rate); }),
+              c.millisecondPacer);
 
-  FakeClock clock2;
-  FramePacer fractional(clock2.Fn());
-  // The cycle re-anchors after its last frame, so each second ends up to one
-  // frame interval short: slightly above the rate, never below it.
-  const int spread = FramesReleasedIn(clock2, 10000, [&] { return fractional.FrameDueD3D(c.rate); });
-  EXPECT_GE(spread, 10 * c.rate);
-  EXPECT_LE(spread, 10 * c.rate * 1000 / (1000 - 1000 / c.rate) + 1);
+    FakeClock clock2{start};
+    FramePacer fractional(clock2.Fn());
+    // The cycle re-anchors after its last frame, so each second ends up to one
+    // frame interval short: slightly above the rate, never below it.
+    const int spread =
+        FramesReleasedIn(clock2, 10000, [&] { return fractional.FrameDueD3D(c.rate); });
+    EXPECT_GE(spread, 10 * c.rate);
+    EXPECT_LE(spread, 10 * c.rate * 1000 / (1000 - 1000 / c.rate) + 1);
+  }
 }
 
 // The millisecond pacer measures from the release, so 60 gives 16 ms steps

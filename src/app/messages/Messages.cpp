@@ -4,12 +4,12 @@ namespace vh::app {
 
 int Messages::ShowMessage(std::string_view text, std::string_view caption,
                           platform::MessageBoxButtons buttons, platform::MessageBoxIcon icon) {
-  platform::MessageBoxSpec spec;
-  spec.caption = caption;
-  spec.text = text;
-  spec.buttons = buttons;
-  spec.icon = icon;
-  return platform_.ShowMessageBox(spec);
+  platform::MessageBoxRequest request;
+  request.caption = caption;
+  request.text = text;
+  request.buttons = buttons;
+  request.icon = icon;
+  return platform_.ShowMessageBox(request);
 }
 
 void Messages::ErrorBox(std::string_view text) {

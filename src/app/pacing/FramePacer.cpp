@@ -6,7 +6,8 @@ bool FramePacer::FrameDue(int rate) {
   if (!nextDue_) nextDue_ = now_();
   const uint32_t now = now_();
   if (rate == 0) return true;
-  if (now < *nextDue_) return false;
+  // Signed difference: the 32-bit clock wraps after 49.7 days.
+  if (static_cast<int32_t>(now - *nextDue_) < 0) return false;
   nextDue_ = now + static_cast<uint32_t>(1000 / rate);
   return true;
 }
@@ -15,8 +16,9 @@ bool FramePacer::FrameDueD3D(int rate) {
   if (rate <= 0) return true;
   if (!baseTime_) baseTime_ = now_();
   const uint32_t now = now_();
-  const double due = *baseTime_ + (1000.0 / rate) * frameIndex_;
-  if (due > now) return false;
+  // Time since the anchor, wrap-safe in unsigned arithmetic.
+  const uint32_t elapsed = now - *baseTime_;
+  if ((1000.0 / rate) * frameIndex_ > elapsed) return false;
   frameIndex_ += 1;
   if (frameIndex_ >= static_cast<uint32_t>(rate)) {
     frameIndex_ = 0;

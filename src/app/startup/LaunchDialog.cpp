@@ -9,23 +9,23 @@ enum Choice : int { kStartDirect3D = 0, kStartDirectDraw = 1, kAbort = 2 };
 // A message box cannot hold radio buttons and a check box, so the dialog asks
 // in two steps: the renderer (with start and abort), then whether to ask again.
 int AskDrawMode(platform::Platform& platform, const BootSettings& boot) {
-  platform::ChoiceBoxSpec spec;
-  spec.caption = "描画モード";
-  spec.text = "詳細な設定は環境設定ファイル「System.ini」で行って下さい。";
-  spec.buttons = {"Direct3D", "DirectDraw", "ゲーム中止"};
-  spec.defaultButton = boot.drawMode == 1 ? kStartDirect3D : kStartDirectDraw;
-  spec.escapeButton = kAbort;
-  return platform.ShowChoiceBox(spec);
+  platform::ChoiceBoxRequest request;
+  request.caption = "描画モード";
+  request.text = "詳細な設定は環境設定ファイル「System.ini」で行って下さい。";
+  request.buttons = {"Direct3D", "DirectDraw", "ゲーム中止"};
+  request.defaultButton = boot.drawMode == 1 ? kStartDirect3D : kStartDirectDraw;
+  request.escapeButton = kAbort;
+  return platform.ShowChoiceBox(request);
 }
 
 bool AskHideNextTime(platform::Platform& platform, const BootSettings& boot) {
-  platform::ChoiceBoxSpec spec;
-  spec.caption = "描画モード";
-  spec.text = "次回からこのダイアログを表示しない";
-  spec.buttons = {"はい", "いいえ"};
-  spec.defaultButton = boot.hideDialog != 0 ? 0 : 1;
-  spec.escapeButton = 1;
-  return platform.ShowChoiceBox(spec) == 0;
+  platform::ChoiceBoxRequest request;
+  request.caption = "描画モード";
+  request.text = "次回からこのダイアログを表示しない";
+  request.buttons = {"はい", "いいえ"};
+  request.defaultButton = boot.hideDialog != 0 ? 0 : 1;
+  request.escapeButton = 1;
+  return platform.ShowChoiceBox(request) == 0;
 }
 
 }  // namespace

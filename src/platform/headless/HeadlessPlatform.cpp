@@ -68,14 +68,14 @@ bool HeadlessPlatform::IsKeyDown(int virtualKey) const {
 
 bool HeadlessPlatform::ReadJoystick(int, JoystickReading&) { return false; }
 
-int HeadlessPlatform::ShowMessageBox(const MessageBoxSpec& spec) {
-  messages_ << spec.caption << ": " << spec.text << '\n' << std::flush;
-  return DefaultResult(spec);
+int HeadlessPlatform::ShowMessageBox(const MessageBoxRequest& request) {
+  messages_ << request.caption << ": " << request.text << '\n' << std::flush;
+  return DefaultResult(request);
 }
 
-int HeadlessPlatform::ShowChoiceBox(const ChoiceBoxSpec& spec) {
-  messages_ << spec.caption << ": " << spec.text << '\n' << std::flush;
-  return DefaultChoice(spec);
+int HeadlessPlatform::ShowChoiceBox(const ChoiceBoxRequest& request) {
+  messages_ << request.caption << ": " << request.text << '\n' << std::flush;
+  return DefaultChoice(request);
 }
 
 }  // namespace vh::platform

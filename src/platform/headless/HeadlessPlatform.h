@@ -46,8 +46,8 @@ class HeadlessPlatform final : public Platform {
   bool ReadJoystick(int id, JoystickReading& reading) override;
   MouseReading ReadMouse() const override { return mouse_; }
 
-  int ShowMessageBox(const MessageBoxSpec& spec) override;
-  int ShowChoiceBox(const ChoiceBoxSpec& spec) override;
+  int ShowMessageBox(const MessageBoxRequest& request) override;
+  int ShowChoiceBox(const ChoiceBoxRequest& request) override;
 
   uint64_t FrameCount() const override { return frameCount_; }
 

@@ -40,13 +40,13 @@ std::optional<int> Show(SDL_Window* parent, Uint32 flags, const std::string& cap
 
 }  // namespace
 
-std::optional<int> ShowSdlMessageBox(SDL_Window* parent, const MessageBoxSpec& spec) {
-  const std::vector<MessageBoxButton> kinds = ButtonsOf(spec.buttons);
-  const int defaultResult = DefaultResult(spec);
-  const int closedResult = ClosedResult(spec.buttons);
+std::optional<int> ShowSdlMessageBox(SDL_Window* parent, const MessageBoxRequest& request) {
+  const std::vector<MessageBoxButton> kinds = ButtonsOf(request.buttons);
+  const int defaultResult = DefaultResult(request);
+  const int closedResult = ClosedResult(request.buttons);
   // Escape answers like closing the box, except where the box has no way out
   // but "yes" or "no".
-  const bool escapeAllowed = spec.buttons != MessageBoxButtons::YesNo;
+  const bool escapeAllowed = request.buttons != MessageBoxButtons::YesNo;
   std::vector<SDL_MessageBoxButtonData> buttons;
   for (const MessageBoxButton& kind : kinds) {
     Uint32 flags = 0;
@@ -54,21 +54,21 @@ std::optional<int> ShowSdlMessageBox(SDL_Window* parent, const MessageBoxSpec& s
     if (escapeAllowed && kind.result == closedResult) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     buttons.push_back({flags, kind.result, kind.label});
   }
-  const std::optional<int> pressed = Show(parent, IconFlag(spec.icon), spec.caption, spec.text, buttons);
+  const std::optional<int> pressed = Show(parent, IconFlag(request.icon), request.caption, request.text, buttons);
   if (!pressed) return std::nullopt;
   return *pressed < 0 ? closedResult : *pressed;
 }
 
-std::optional<int> ShowSdlChoiceBox(SDL_Window* parent, const ChoiceBoxSpec& spec) {
-  const int defaultChoice = DefaultChoice(spec);
+std::optional<int> ShowSdlChoiceBox(SDL_Window* parent, const ChoiceBoxRequest& request) {
+  const int defaultChoice = DefaultChoice(request);
   std::vector<SDL_MessageBoxButtonData> buttons;
-  for (int i = 0; i < static_cast<int>(spec.buttons.size()); ++i) {
+  for (int i = 0; i < static_cast<int>(request.buttons.size()); ++i) {
     Uint32 flags = 0;
     if (i == defaultChoice) flags |= SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
-    if (i == spec.escapeButton) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
-    buttons.push_back({flags, i, spec.buttons[i].c_str()});
+    if (i == request.escapeButton) flags |= SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
+    buttons.push_back({flags, i, request.buttons[i].c_str()});
   }
-  return Show(parent, 0, spec.caption, spec.text, buttons);
+  return Show(parent, 0, request.caption, request.text, buttons);
 }
 
 }  // namespace vh::platform

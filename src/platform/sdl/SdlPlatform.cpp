@@ -99,24 +99,24 @@ MouseReading SdlPlatform::ReadMouse() const {
 
 // The mouse cursor is shown while a box is open, also over a full-screen
 // picture that hides it, and restored afterwards.
-int SdlPlatform::ShowMessageBox(const MessageBoxSpec& spec) {
+int SdlPlatform::ShowMessageBox(const MessageBoxRequest& request) {
   const int cursor = SDL_ShowCursor(SDL_QUERY);
   SDL_ShowCursor(SDL_ENABLE);
-  const std::optional<int> result = ShowSdlMessageBox(display_.Window(), spec);
+  const std::optional<int> result = ShowSdlMessageBox(display_.Window(), request);
   SDL_ShowCursor(cursor);
   if (result) return *result;
-  std::cerr << spec.caption << ": " << spec.text << '\n';
-  return DefaultResult(spec);
+  std::cerr << request.caption << ": " << request.text << '\n';
+  return DefaultResult(request);
 }
 
-int SdlPlatform::ShowChoiceBox(const ChoiceBoxSpec& spec) {
+int SdlPlatform::ShowChoiceBox(const ChoiceBoxRequest& request) {
   const int cursor = SDL_ShowCursor(SDL_QUERY);
   SDL_ShowCursor(SDL_ENABLE);
-  const std::optional<int> result = ShowSdlChoiceBox(display_.Window(), spec);
+  const std::optional<int> result = ShowSdlChoiceBox(display_.Window(), request);
   SDL_ShowCursor(cursor);
   if (result) return *result;
-  std::cerr << spec.caption << ": " << spec.text << '\n';
-  return DefaultChoice(spec);
+  std::cerr << request.caption << ": " << request.text << '\n';
+  return DefaultChoice(request);
 }
 
 }  // namespace vh::platform

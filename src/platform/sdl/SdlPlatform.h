@@ -44,8 +44,8 @@ class SdlPlatform final : public Platform {
   bool ReadJoystick(int id, JoystickReading& reading) override;
   MouseReading ReadMouse() const override;
 
-  int ShowMessageBox(const MessageBoxSpec& spec) override;
-  int ShowChoiceBox(const ChoiceBoxSpec& spec) override;
+  int ShowMessageBox(const MessageBoxRequest& request) override;
+  int ShowChoiceBox(const ChoiceBoxRequest& request) override;
 
   uint64_t FrameCount() const override { return frameCount_; }
 
