@@ -58,14 +58,14 @@ void BM_FramePacing(benchmark::State& state) {
   }
   AppOptions options;
   AppState app(options, std::move(platform));
-  app.AppActive = 1;
+  app.window.AppActive = 1;
   if (!InitApp(app)) {
     state.SkipWithError("start-up failed");
     ShutdownApp(app);
     return;
   }
-  app.draw->Direct3D = direct3D;
-  app.FrameRate = rate;
+  app.display.draw->Direct3D = direct3D;
+  app.timing.FrameRate = rate;
   constexpr int kFrames = 3 * 60;
   double elapsedMs = 0;
   for (auto _ : state) {

@@ -8,23 +8,20 @@
 #include "app/startup/InitApp.h"
 #include "app/startup/ShutdownApp.h"
 #include "platform/MachineInfo.h"
+#include "platform/PathMapping.h"
 
 namespace vh::app {
 
 namespace {
 
 constexpr const char* kInstanceName = "ゲーム";
-constexpr const char* kReportFile = "Report.txt";
-constexpr const char* kDebugLogFile = "EC_Game.txt";
 
 }  // namespace
 
 App::App(AppOptions options) {
   std::error_code ec;
-  std::filesystem::current_path(options.root, ec);
-  if (ec) {
-    std::fprintf(stderr, "vormholt: cannot work in %s: %s\n", options.root.c_str(),
-                 ec.message().c_str());
+  if (!std::filesystem::is_directory(options.root, ec)) {
+    std::fprintf(stderr, "vormholt: %s is not a folder to work in\n", options.root.c_str());
     return;
   }
   platform::PlatformOptions platformOptions;
@@ -38,6 +35,9 @@ App::App(AppOptions options) {
     return;
   }
   state_ = std::make_unique<AppState>(std::move(options), std::move(platform));
+  state_->data.resolve = [root = state_->data.root](std::string_view storedPath) {
+    return platform::MapPath(root, storedPath);
+  };
 }
 
 App::~App() = default;
@@ -45,22 +45,22 @@ App::~App() = default;
 int App::Run() {
   if (!state_) return 1;
   AppState& app = *state_;
-  app.report.SetDebugLogPath(kDebugLogFile);
+  app.report.SetDebugLogPath(app.data.DebugLogFile());
 
   // The lock is checked before the report is created, so a second copy
   // leaves the running copy's Report.txt alone.
-  const auto lock = app.instanceLock.Acquire(".", kInstanceName);
+  const auto lock = app.instanceLock.Acquire(app.data.root, kInstanceName);
   if (lock == platform::InstanceLock::Result::AlreadyRunning) {
     platform::MessageBoxRequest box{"二重起動", "既に起動しています"};
     app.platform->ShowMessageBox(box);
     return 0;
   }
-  if (!app.report.ReportCreate(kReportFile)) {
-    std::fprintf(stderr, "vormholt: cannot create %s in this folder\n", kReportFile);
+  if (!app.report.ReportCreate(app.data.ReportFile())) {
+    std::fprintf(stderr, "vormholt: cannot create %s\n", app.data.ReportFile().c_str());
     return 1;
   }
   app.report.ReportPrintf(std::string("App : ver ") + kVersionText);
-  app.report.ReportSystem(platform::ReadMachineInfo("."));
+  app.report.ReportSystem(platform::ReadMachineInfo(app.data.root));
 
   if (!InitApp(app)) {
     ShutdownApp(app);
@@ -80,7 +80,7 @@ int App::MainLoop() {
       }
       continue;
     }
-    if (app.AppActive == 0) {
+    if (app.window.AppActive == 0) {
       app.platform->WaitEvent();
       continue;
     }

@@ -1,9 +1,9 @@
-// Everything the running application holds, in one place, owned by App.
-// Members are declared in start-up order so that destruction runs in reverse.
+// Everything the running application holds, owned by App and grouped by the
+// part of the program that owns it. Members are declared in start-up order so
+// that destruction runs in reverse.
 #pragma once
 
 #include <memory>
-#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/messages/AppDiagnostics.h"
@@ -12,6 +12,7 @@
 #include "app/report/ReportLog.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SystemIni.h"
+#include "base/DataFolder.h"
 #include "draw/DrawDevice.h"
 #include "draw/SystemFont.h"
 #include "input/InputContext.h"
@@ -32,48 +33,70 @@ namespace vh::app {
 
 inline constexpr int kDefaultFrameRate = 60;
 
+// The main window as the main loop sees it.
+struct WindowState {
+  int AppActive = 0;         // the window has the focus: frames run
+  bool alive = false;        // opened and not yet closed
+  bool closePosted = false;  // --frames has asked to close
+};
+
+// The display settings and the drawing layer built from them.
+struct DisplayState {
+  SystemSettings settings;
+  std::unique_ptr<draw::DrawDevice> draw;
+  std::unique_ptr<platform::FontLibrary> fontLibrary;
+  std::unique_ptr<draw::SystemFontSet> fonts;  // null when no Japanese face is installed
+};
+
+struct FrameTiming {
+  explicit FrameTiming(FramePacer::Clock clock) : pacer(std::move(clock)) {}
+  int FrameRate = kDefaultFrameRate;
+  FramePacer pacer;
+};
+
+// The run's data: menus and records, and the one current stage and palette
+// with the worker that loads them while the window stays responsive.
+struct RunData {
+  stage::ConstructionConfig construction = stage::DefaultConstructionConfig();
+  stage::RecordTable record = stage::EmptyRecordTable();
+  stage::Stage stage;
+  stage::Palette palette;
+  std::unique_ptr<stage::StageLoaderHost> loaderHost;
+  std::unique_ptr<stage::StageLoader> loader;
+};
+
+struct SceneState {
+  scene::SceneGlobals globals;
+  std::unique_ptr<scene::SceneContext> context;
+  std::unique_ptr<SceneManager> manager;
+};
+
 struct AppState {
-  explicit AppState(AppOptions opts, std::unique_ptr<platform::Platform> p)
+  AppState(AppOptions opts, std::unique_ptr<platform::Platform> p)
       : options(std::move(opts)),
+        data{options.root, {}},
         platform(std::move(p)),
         messages(*platform),
         diagnostics(report, messages),
-        pacer([this] { return platform->NowMs(); }),
+        timing([this] { return platform->NowMs(); }),
         inputDevices(*platform) {}
 
   AppOptions options;
+  base::DataFolder data;  // every file is found through it; the working directory is not used
   std::unique_ptr<platform::Platform> platform;
   platform::InstanceLock instanceLock;
   ReportLog report;
   Messages messages;
   AppDiagnostics diagnostics;
 
-  int AppActive = 0;
-  bool windowAlive = false;
-  SystemSettings systemSettings;
-  int FrameRate = kDefaultFrameRate;
-  FramePacer pacer;
-  int UseTimerCopy = 1;
-
-  std::unique_ptr<draw::DrawDevice> draw;
-  std::unique_ptr<platform::FontLibrary> fontLibrary;
-  std::unique_ptr<draw::SystemFontSet> fonts;  // null when no Japanese face is installed
+  WindowState window;
+  DisplayState display;
+  FrameTiming timing;
   std::unique_ptr<sound::SoundSystem> sound;
-  stage::ConstructionConfig construction = stage::DefaultConstructionConfig();
-  stage::RecordTable record = stage::EmptyRecordTable();
-  // The one current stage and palette of the process, and the worker that
-  // loads them while the window stays responsive.
-  stage::Stage stage;
-  stage::Palette palette;
-  std::unique_ptr<stage::StageLoaderHost> stageLoaderHost;
-  std::unique_ptr<stage::StageLoader> stageLoader;
+  RunData run;
   input::InputContext input;
   input::PlatformInputDevices inputDevices;
-
-  scene::SceneGlobals sceneGlobals;
-  std::unique_ptr<scene::SceneContext> sceneContext;
-  std::unique_ptr<SceneManager> sceneManager;
-  bool closePosted = false;  // --frames has asked to close
+  SceneState scenes;
 };
 
 }  // namespace vh::app

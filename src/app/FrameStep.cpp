@@ -17,13 +17,13 @@ constexpr int kFpsY = 460;
 
 // The plain renderer is paced before the frame with the millisecond pacer.
 void WaitForFrame(AppState& app) {
-  if (app.draw->Direct3D == 1) return;
-  while (!app.pacer.FrameDue(app.FrameRate)) app.platform->SleepMs(1);
+  if (app.display.draw->Direct3D == 1) return;
+  while (!app.timing.pacer.FrameDue(app.timing.FrameRate)) app.platform->SleepMs(1);
 }
 
 void SwitchScene(AppState& app) {
   try {
-    app.sceneManager->Switch(app.sceneGlobals.CurrentScene);
+    app.scenes.manager->Switch(app.scenes.globals.CurrentScene);
   } catch (const std::exception& error) {
     app.diagnostics.DebugLog(error.what());
     app.platform->PostClose();
@@ -31,8 +31,8 @@ void SwitchScene(AppState& app) {
 }
 
 void DrawFps(AppState& app, int fps) {
-  if (app.systemSettings.ShowFPS != 1) return;
-  draw::DrawDevice& dd = *app.draw;
+  if (app.display.settings.ShowFPS != 1) return;
+  draw::DrawDevice& dd = *app.display.draw;
   draw::DDPrintf(dd, dd.BackBuffer, kFpsX, kFpsY, 8, 16, dd.SurfaceTable[kDebugFontSlot],
                  "FPS %2d", fps);
 }
@@ -52,26 +52,26 @@ void SaveScreenshots(AppState& app, uint64_t frame, const std::vector<uint32_t>&
 // The accelerated renderer paces here with the fractional pacer. It does so
 // with V-sync too: a display faster than FrameRate must not speed the game up.
 void PresentFrame(AppState& app) {
-  if (app.draw->Direct3D == 1) {
-    while (!app.pacer.FrameDueD3D(app.FrameRate)) app.platform->SleepMs(1);
+  if (app.display.draw->Direct3D == 1) {
+    while (!app.timing.pacer.FrameDueD3D(app.timing.FrameRate)) app.platform->SleepMs(1);
   }
   const uint64_t frame = app.platform->FrameCount();
-  const std::vector<uint32_t> picture = draw::ComposeFrame(*app.draw);
+  const std::vector<uint32_t> picture = draw::ComposeFrame(*app.display.draw);
   app.platform->Present(picture.data());
   SaveScreenshots(app, frame, picture);
-  if (app.options.frames && !app.closePosted && frame + 1 >= *app.options.frames) {
-    app.closePosted = true;
+  if (app.options.frames && !app.window.closePosted && frame + 1 >= *app.options.frames) {
+    app.window.closePosted = true;
     app.platform->PostClose();
   }
 }
 
 void RunFrame(AppState& app) {
   WaitForFrame(app);
-  input::ReadFrameInput(app.input.state, app.inputDevices, app.input.keys);
+  input::ReadSceneInput(app.input, app.inputDevices, app.platform->TakeTypedText());
   SwitchScene(app);
-  app.sceneManager->UpdateCurrent();
-  const int fps = app.pacer.CountFPS(1);
-  if (scene::Scene* game = app.sceneManager->Game()) game->SetFps(fps);
+  app.scenes.manager->UpdateCurrent();
+  const int fps = app.timing.pacer.CountFPS(1);
+  if (scene::Scene* game = app.scenes.manager->Game()) game->SetFps(fps);
   DrawFps(app, fps);
   PresentFrame(app);
 }

@@ -11,10 +11,10 @@ std::optional<int> HandleEvent(AppState& app, const platform::Event& event) {
       CloseMainWindow(app);
       break;
     case platform::EventType::Activated:
-      app.AppActive = 1;
+      app.window.AppActive = 1;
       break;
     case platform::EventType::Deactivated:
-      app.AppActive = 0;
+      app.window.AppActive = 0;
       break;
     case platform::EventType::KeyDown:
       // Escape ends the application from any screen.
@@ -31,10 +31,10 @@ std::optional<int> HandleEvent(AppState& app, const platform::Event& event) {
 }
 
 void CloseMainWindow(AppState& app) {
-  if (!app.windowAlive) return;
-  if (app.stageLoader) app.stageLoader->Stop();
+  if (!app.window.alive) return;
+  if (app.run.loader) app.run.loader->Stop();
   app.platform->CloseWindow();
-  app.windowAlive = false;
+  app.window.alive = false;
   app.platform->PostEvent({platform::EventType::Quit, 0});
 }
 

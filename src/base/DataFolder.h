@@ -21,7 +21,12 @@ struct DataFolder {
     return root / relative;
   }
 
+  std::filesystem::path SystemIni() const { return root / "System.ini"; }
+  std::filesystem::path ReportFile() const { return root / "Report.txt"; }
+  std::filesystem::path DebugLogFile() const { return root / "EC_Game.txt"; }
   std::filesystem::path UserData() const { return root / "user_data"; }
+  std::filesystem::path BootFile() const { return UserData() / "Boot.dat"; }
+  std::filesystem::path CustomKeyFile() const { return UserData() / "CustomKey.dat"; }
   std::filesystem::path ConstructionFile() const { return UserData() / "Construction.cnst3p"; }
   std::filesystem::path EditConfigFile() const { return UserData() / "EditConfig.edt3p"; }
   std::filesystem::path RecordFile() const { return UserData() / "Record.rec"; }

@@ -1,7 +1,9 @@
 #include "input/InputReaders.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "input/Mouse.h"
 #include "platform/VirtualKeys.h"
 
 namespace vh::input {
@@ -149,6 +151,29 @@ void ReadFrameInput(InputState& state, InputDevices& devices, const KeyAssignmen
   } else {
     ReadDefaultInput(state, devices);
   }
+}
+
+uint16_t ReadDirectKeys(const InputDevices& devices) {
+  struct Entry {
+    int virtualKey;
+    DirectKey bit;
+  };
+  static constexpr Entry kKeys[] = {
+      {platform::vk::kSpace, kKeySpace}, {platform::vk::kF1, kKeyF1},
+      {platform::vk::kF1 + 1, kKeyF2},      {platform::vk::kShift, kKeyShift},
+      {platform::vk::kControl, kKeyCtrl},
+  };
+  uint16_t held = 0;
+  for (const Entry& key : kKeys)
+    if (devices.IsKeyDown(key.virtualKey)) held |= key.bit;
+  return held;
+}
+
+void ReadSceneInput(InputContext& input, InputDevices& devices, std::string typedText) {
+  ReadFrameInput(input.frame.state, devices, input.keys);
+  input.frame.directKeys = ReadDirectKeys(devices);
+  ReadMouse(input.frame.mouse, devices);
+  input.frame.typedText = std::move(typedText);
 }
 
 }  // namespace vh::input

@@ -2,6 +2,9 @@
 // default assignment or with a key assignment record.
 #pragma once
 
+#include <string>
+
+#include "input/InputContext.h"
 #include "input/InputDevices.h"
 #include "input/InputState.h"
 #include "input/KeyAssignment.h"
@@ -23,5 +26,11 @@ void ReadCustomInput(InputState& state, InputDevices& devices, const KeyAssignme
 // The frame step's read: the custom reader when the assignment is in use,
 // else the default reader.
 void ReadFrameInput(InputState& state, InputDevices& devices, const KeyAssignment& keys);
+
+// The `DirectKey` bits of the keys held now.
+uint16_t ReadDirectKeys(const InputDevices& devices);
+
+// Fills the whole frame record: controls, direct keys, mouse and `typedText`.
+void ReadSceneInput(InputContext& input, InputDevices& devices, std::string typedText);
 
 }  // namespace vh::input

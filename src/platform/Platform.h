@@ -117,6 +117,8 @@ class Platform {
   virtual bool IsKeyDown(int virtualKey) const = 0;
   virtual bool ReadJoystick(int id, JoystickReading& reading) = 0;
   virtual MouseReading ReadMouse() const = 0;
+  // UTF-8 text typed (or composed by an input method) since the last call.
+  virtual std::string TakeTypedText() = 0;
 
   // Modal message boxes; headless writes "caption: text" to stderr and
   // answers with the default button.

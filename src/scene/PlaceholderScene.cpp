@@ -20,9 +20,9 @@ void PlaceholderScene::Enter() {
   LoadBitmaps();
 }
 
-void PlaceholderScene::Leave(int next) {
+void PlaceholderScene::Leave(SceneId next) {
   ctx.globals.NextScene = next;
-  state = kFadeOut;
+  SetState(State::kFadeOut);
 }
 
 void PlaceholderScene::DrawBackdrop() {
@@ -35,25 +35,23 @@ void PlaceholderScene::DrawBackdrop() {
   draw::DDBlt(dd, dd.BackBuffer, 0, 0, draw::kScreenWidth, draw::kScreenHeight, backdrop, 0, 0, 0);
 }
 
-void PlaceholderScene::RunState(int current) {
+void PlaceholderScene::RunState() {
   draw::DrawDevice& dd = ctx.draw;
-  switch (current) {
-    case kFadeIn:
+  switch (Current()) {
+    case State::kFadeIn:
       DrawBackdrop();
       if (draw::DDFadeIn(dd, dd.ShownPalette, 0, 255, 0, 0, 0, kFadeStep, dd.TruePalette, 0)) {
-        state = kIdle;
+        SetState(State::kIdle);
       }
       break;
-    case kIdle:
+    case State::kIdle:
       DrawBackdrop();
       break;
-    case kFadeOut:
+    case State::kFadeOut:
       DrawBackdrop();
       if (draw::DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, kFadeStep, dd.TruePalette, 0)) {
         FinishLeaving(setup_.id);
       }
-      break;
-    default:
       break;
   }
 }

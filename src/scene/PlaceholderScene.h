@@ -12,21 +12,22 @@ namespace vh::scene {
 class PlaceholderScene : public StateScene {
  public:
   struct Setup {
-    int id = kTitleScene;
+    SceneId id = SceneId::kTitle;
     std::span<const int> bitmapIds;
     int backdropSlot = -1;  // drawn at (0, 0) every frame; -1 = clear to black
     std::function<void()> onEnter;  // e.g. start the scene's music
   };
   PlaceholderScene(SceneContext& context, Setup setup);
 
-  enum State : int { kFadeIn = 0, kIdle = 1, kFadeOut = 2 };
+  enum class State : int { kFadeIn = 0, kIdle = 1, kFadeOut = 2 };
+  State Current() const { return CurrentState<State>(); }
 
   // Starts the hand-over to `next`.
-  void Leave(int next);
+  void Leave(SceneId next);
 
  protected:
   void Enter() override;
-  void RunState(int state) override;
+  void RunState() override;
 
  private:
   void DrawBackdrop();

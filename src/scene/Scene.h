@@ -1,5 +1,4 @@
-// The common shape of a scene: a state index (-1 = not entered yet) run once
-// per frame by Update().
+// The common shape of a scene: run once per frame by Update().
 #pragma once
 
 namespace vh::scene {
@@ -10,8 +9,6 @@ class Scene {
   virtual void Update() = 0;
   // Frames per second measured by the frame step; only the game shows it.
   virtual void SetFps(int /*fps*/) {}
-
-  int state = -1;
 };
 
 }  // namespace vh::scene

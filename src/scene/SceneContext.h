@@ -1,33 +1,47 @@
-// What a scene reaches: the services of the application, passed down by
-// reference (there are no globals).
+// What a scene reaches, passed down by reference (there are no globals). A
+// scene sees the devices only through this frame's input record and has no
+// clock, so everything it does follows from its input and can be replayed.
 #pragma once
+
+#include <functional>
 
 #include "scene/SceneGlobals.h"
 
 namespace vh::platform {
-class Platform;
 class Diagnostics;
-}  // namespace vh::platform
+}
+namespace vh::base {
+struct DataFolder;
+}
 namespace vh::draw {
 struct DrawDevice;
 }
 namespace vh::input {
-struct InputContext;
-}
+struct FrameInput;
+struct MenuCursor;
+}  // namespace vh::input
 namespace vh::sound {
 class SoundSystem;
 }
+namespace vh::stage {
+struct Stage;
+struct Palette;
+}  // namespace vh::stage
 
 namespace vh::scene {
 
 struct SceneContext {
-  platform::Platform& platform;
-  platform::Diagnostics& diagnostics;
   draw::DrawDevice& draw;
-  input::InputContext& input;
   sound::SoundSystem& sound;
-  SceneGlobals& globals;
-  int& frameRate;  // FrameRate: the game sets its stage's rate while it plays
+  input::FrameInput& input;       // the scene filters it (edges, repeat)
+  input::MenuCursor& menuCursor;  // the menus' cursor memory
+  const base::DataFolder& data;
+  stage::Stage& stage;  // the one current stage and palette
+  stage::Palette& palette;
+  SceneGlobals& globals;  // the scene switch
+  int& frameRate;         // FrameRate: the game sets its stage's rate while it plays
+  platform::Diagnostics& diagnostics;  // report lines, debug log, error boxes
+  std::function<void()> requestClose;  // the orderly shutdown through the main loop
 };
 
 }  // namespace vh::scene

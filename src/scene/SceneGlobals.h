@@ -5,22 +5,24 @@ namespace vh::scene {
 
 class Scene;
 
-enum SceneId : int { kTitleScene = 0, kSelectScene = 1, kGameScene = 2, kEditScene = 3 };
+// An id outside these four is allowed and means "no scene".
+enum class SceneId : int { kTitle = 0, kSelect = 1, kGame = 2, kEdit = 3 };
+inline constexpr int kSceneCount = 4;
 
 // What the title menu chose.
-enum PlayModeId : int {
-  kPlayNormal = 0,
-  kPlayHell = 1,
-  kPlayEditMenu = 2,
-  kPlayReplay = 3,
-  kPlayQuit = 4,
+enum class PlayModeId : int {
+  kNormal = 0,
+  kHell = 1,
+  kEditMenu = 2,
+  kReplay = 3,
+  kQuit = 4,
 };
 
 struct SceneGlobals {
-  int CurrentScene = kTitleScene;
-  int NextScene = kTitleScene;
-  int PreviousScene = kTitleScene;
-  int PlayMode = kPlayNormal;
+  SceneId CurrentScene = SceneId::kTitle;
+  SceneId NextScene = SceneId::kTitle;
+  SceneId PreviousScene = SceneId::kTitle;
+  PlayModeId PlayMode = PlayModeId::kNormal;
   Scene* ActiveGameScene = nullptr;  // the game scene while it exists
 };
 

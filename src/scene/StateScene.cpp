@@ -5,10 +5,9 @@
 #include "draw/DrawDevice.h"
 #include "draw/Primitives.h"
 #include "draw/Surfaces.h"
-#include "input/InputContext.h"
+#include "input/FrameInput.h"
 #include "input/InputFilters.h"
 #include "platform/Diagnostics.h"
-#include "platform/Platform.h"
 #include "scene/SceneError.h"
 
 namespace vh::scene {
@@ -31,21 +30,21 @@ void StateScene::LoadBitmaps() {
 void StateScene::Update() {
   input::RepeatDirections(ctx.input.state);
   input::FilterButtonEdges(ctx.input.state);
-  if (state == -1) {
+  if (!Entered()) {
+    state_ = 0;
     try {
       Enter();
     } catch (const std::exception& error) {
       ctx.diagnostics.DebugLog(error.what());
-      ctx.platform.PostClose();
+      ctx.requestClose();
     }
-    state = 0;
   }
-  RunState(state);
+  RunState();
 }
 
-void StateScene::FinishLeaving(int ownId) {
+void StateScene::FinishLeaving(SceneId ownId) {
   draw::DDClear(ctx.draw, ctx.draw.BackBuffer, kBlack);
-  state = -1;
+  state_ = kNotEntered;
   ctx.globals.CurrentScene = ctx.globals.NextScene;
   ctx.globals.PreviousScene = ownId;
 }

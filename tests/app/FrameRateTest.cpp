@@ -37,7 +37,7 @@ TEST(Construction, FixesTheFrameRateForTheWholeRun) {
 
   AppState app(AppOptions{}, HeadlessPlatform());
   ASSERT_TRUE(InitApp(app));
-  EXPECT_EQ(app.FrameRate, 30);
+  EXPECT_EQ(app.timing.FrameRate, 30);
   EXPECT_FALSE(app.sound->music.enabled);
   ShutdownApp(app);
   std::filesystem::remove_all(root);
@@ -58,9 +58,9 @@ TEST_P(GameSpeed, FollowsFrameRateWhateverTheRendererAndVSync) {
   std::filesystem::current_path(VH_GAME_DIR);
   AppState app(AppOptions{}, HeadlessPlatform());
   ASSERT_TRUE(InitApp(app));
-  app.draw->Direct3D = c.direct3D;
-  app.draw->VSync = c.vsync;
-  app.FrameRate = c.frameRate;
+  app.display.draw->Direct3D = c.direct3D;
+  app.display.draw->VSync = c.vsync;
+  app.timing.FrameRate = c.frameRate;
 
   const int frames = c.frameRate * 4;
   const uint32_t start = app.platform->NowMs();

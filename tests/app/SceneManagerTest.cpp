@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,47 +11,49 @@
 namespace vh::app {
 namespace {
 
-// Records its life and enters like every scene: state -1 runs Enter first.
+// Records its life and enters like every scene: the first update enters.
 class TestScene : public scene::Scene {
  public:
-  TestScene(int id, std::vector<std::string>& log) : id_(id), log_(log) {
-    log_.push_back("create " + std::to_string(id_));
+  TestScene(scene::SceneId id, std::vector<std::string>& log)
+      : id_(std::to_string(static_cast<int>(id))), log_(log) {
+    log_.push_back("create " + id_);
   }
-  ~TestScene() override { log_.push_back("destroy " + std::to_string(id_)); }
+  ~TestScene() override { log_.push_back("destroy " + id_); }
   void Update() override {
-    if (state == -1) {
-      log_.push_back("enter " + std::to_string(id_));
-      state = 0;
+    if (!entered) {
+      log_.push_back("enter " + id_);
+      entered = true;
     }
-    log_.push_back("update " + std::to_string(id_));
+    log_.push_back("update " + id_);
   }
+  bool entered = false;
 
  private:
-  int id_;
+  std::string id_;
   std::vector<std::string>& log_;
 };
 
 class SceneManagerTest : public ::testing::Test {
  protected:
   SceneManager::Factory Factory() {
-    return [this](int id) -> std::unique_ptr<scene::Scene> {
+    return [this](scene::SceneId id) -> std::unique_ptr<scene::Scene> {
       if (id == failingId) return nullptr;
       return std::make_unique<TestScene>(id, log);
     };
   }
 
   std::vector<std::string> log;
-  int failingId = -1;
+  std::optional<scene::SceneId> failingId;
   scene::SceneGlobals globals;
 };
 
 TEST_F(SceneManagerTest, KeepsExactlyOneSceneAndTracksTheGameScene) {
   SceneManager manager(globals, Factory());
-  manager.Switch(scene::kTitleScene);
-  manager.Switch(scene::kTitleScene);  // already alive: nothing happens
-  manager.Switch(scene::kGameScene);
+  manager.Switch(scene::SceneId::kTitle);
+  manager.Switch(scene::SceneId::kTitle);  // already alive: nothing happens
+  manager.Switch(scene::SceneId::kGame);
   EXPECT_EQ(globals.ActiveGameScene, manager.Game());
-  manager.Switch(scene::kEditScene);
+  manager.Switch(scene::SceneId::kEdit);
   EXPECT_EQ(globals.ActiveGameScene, nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"create 0", "destroy 0", "create 2", "destroy 2",
                                            "create 3"}));
@@ -60,21 +63,22 @@ TEST_F(SceneManagerTest, KeepsExactlyOneSceneAndTracksTheGameScene) {
 
 TEST_F(SceneManagerTest, IdsAboveThreeLeaveNoSceneAndUpdateNothing) {
   SceneManager manager(globals, Factory());
-  manager.Switch(scene::kSelectScene);
-  globals.CurrentScene = 7;
-  manager.Switch(7);
+  manager.Switch(scene::SceneId::kSelect);
+  globals.CurrentScene = static_cast<scene::SceneId>(7);
+  manager.Switch(static_cast<scene::SceneId>(7));
   manager.UpdateCurrent();
   EXPECT_EQ(log, (std::vector<std::string>{"create 1", "destroy 1"}));
-  for (int id = 0; id < 4; ++id) EXPECT_EQ(manager.Get(id), nullptr);
+  for (int id = 0; id < scene::kSceneCount; ++id)
+    EXPECT_EQ(manager.Get(static_cast<scene::SceneId>(id)), nullptr);
 }
 
 TEST_F(SceneManagerTest, HandingOverToItselfKeepsTheObjectAndEntersAgain) {
   SceneManager manager(globals, Factory());
-  globals.CurrentScene = scene::kGameScene;
+  globals.CurrentScene = scene::SceneId::kGame;
   manager.Switch(globals.CurrentScene);
   manager.UpdateCurrent();
-  scene::Scene* game = manager.Game();
-  game->state = -1;  // what a scene does when its fade-out ends on its own id
+  auto* game = static_cast<TestScene*>(manager.Game());
+  game->entered = false;  // what a scene does when its fade-out ends on its own id
   manager.Switch(globals.CurrentScene);
   manager.UpdateCurrent();
   EXPECT_EQ(manager.Game(), game);
@@ -84,16 +88,16 @@ TEST_F(SceneManagerTest, HandingOverToItselfKeepsTheObjectAndEntersAgain) {
 
 TEST_F(SceneManagerTest, ASceneThatCannotBeMadeRaisesCreateError) {
   SceneManager manager(globals, Factory());
-  manager.Switch(scene::kTitleScene);
-  failingId = scene::kEditScene;
+  manager.Switch(scene::SceneId::kTitle);
+  failingId = scene::SceneId::kEdit;
   try {
-    manager.Switch(scene::kEditScene);
+    manager.Switch(scene::SceneId::kEdit);
     FAIL() << "expected Create Error";
   } catch (const scene::SceneError& error) {
     EXPECT_STREQ(error.what(), "Create Error");
   }
-  EXPECT_EQ(manager.Get(scene::kTitleScene), nullptr) << "the others were destroyed first";
-  globals.CurrentScene = scene::kEditScene;
+  EXPECT_EQ(manager.Get(scene::SceneId::kTitle), nullptr) << "the others were destroyed first";
+  globals.CurrentScene = scene::SceneId::kEdit;
   manager.UpdateCurrent();  // nothing to update
   EXPECT_EQ(log.back(), "destroy 0");
 }

@@ -29,19 +29,19 @@ TEST(StageLoading, ShowsTheNoticeOnceAndReplacesTheCurrentStage) {
 
   AppState app(AppOptions{}, HeadlessPlatform());
   ASSERT_TRUE(InitApp(app));
-  ASSERT_TRUE(draw::DDCreateSurfaceFromBitmapList(*app.draw, {draw::kBmpWindow, draw::kBmpFont32}));
+  ASSERT_TRUE(draw::DDCreateSurfaceFromBitmapList(*app.display.draw, {draw::kBmpWindow, draw::kBmpFont32}));
 
   stage::StageLoadRequest request;
   request.path = root / "test.stg3p432";
   request.forEditor = true;
   const uint64_t framesBefore = app.platform->FrameCount();
-  const stage::LoadResult result = app.stageLoader->Load(request, app.stage, app.palette, nullptr);
+  const stage::LoadResult result = app.run.loader->Load(request, app.run.stage, app.run.palette, nullptr);
   ASSERT_TRUE(result.ok()) << result.message;
   EXPECT_EQ(app.platform->FrameCount(), framesBefore + 1) << "the notice is presented once";
   const auto& picture = app.platform->LastFrame();
   EXPECT_EQ(picture[10 * 640 + 10], 0u) << "the screen is cleared to black";
   EXPECT_NE(picture[240 * 640 + 320], 0u) << "the notice window is drawn in the middle";
-  EXPECT_EQ(app.stage.settings.timeLimit, 123);
+  EXPECT_EQ(app.run.stage.settings.timeLimit, 123);
 
   ShutdownApp(app);
   std::filesystem::remove_all(root);

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include "draw/DrawDevice.h"
+#include "base/DataFolder.h"
 #include "input/InputContext.h"
+#include "stage/Palette.h"
+#include "stage/Stage.h"
 #include "platform/Diagnostics.h"
 #include "platform/Platform.h"
 #include "platform/audio/RecordingAudioDevice.h"
@@ -47,9 +50,14 @@ class SceneFixture : public ::testing::Test {
   input::InputContext input;
   sound::SoundSystem sound{std::make_unique<platform::RecordingAudioDevice>(false), diagnostics,
                            "."};
+  base::DataFolder data;
+  stage::Stage stage;
+  stage::Palette palette;
   SceneGlobals globals;
   int frameRate = 60;
-  SceneContext context{*platform, diagnostics, dd, input, sound, globals, frameRate};
+  SceneContext context{dd,       sound,     input.frame, input.menuCursor, data,
+                       stage,    palette,   globals,     frameRate,        diagnostics,
+                       [this] { platform->PostClose(); }};
 };
 
 // A scene whose entry fails the way a scene with a missing picture does.
@@ -60,7 +68,7 @@ class FailingScene : public StateScene {
 
  protected:
   void Enter() override { throw SceneError(kBitmapListError); }
-  void RunState(int) override { ++handled; }
+  void RunState() override { ++handled; }
 };
 
 TEST_F(SceneFixture, AFailedEntryIsLoggedClosesTheApplicationAndTheSceneStillRuns) {
@@ -68,7 +76,7 @@ TEST_F(SceneFixture, AFailedEntryIsLoggedClosesTheApplicationAndTheSceneStillRun
   scene.Update();
   EXPECT_EQ(diagnostics.debugLines, std::vector<std::string>{kBitmapListError});
   EXPECT_EQ(Events(), std::vector<platform::EventType>{platform::EventType::CloseRequested});
-  EXPECT_EQ(scene.state, 0);
+  EXPECT_TRUE(scene.Entered());
   EXPECT_EQ(scene.handled, 1);
   scene.Update();
   EXPECT_EQ(diagnostics.debugLines.size(), 1u) << "Enter runs once per entry";
@@ -76,26 +84,26 @@ TEST_F(SceneFixture, AFailedEntryIsLoggedClosesTheApplicationAndTheSceneStillRun
 
 TEST_F(SceneFixture, LeavingFadesOutThenHandsOverToTheNextScene) {
   PlaceholderScene::Setup setup;
-  setup.id = kSelectScene;
+  setup.id = SceneId::kSelect;
   PlaceholderScene scene(context, setup);
-  globals.CurrentScene = kSelectScene;
+  globals.CurrentScene = SceneId::kSelect;
   int frames = 0;
-  while (scene.state != PlaceholderScene::kIdle && frames < 100) {
+  while (scene.Current() != PlaceholderScene::State::kIdle && frames < 100) {
     scene.Update();
     ++frames;
   }
-  ASSERT_EQ(scene.state, PlaceholderScene::kIdle) << "the fade-in completes";
+  ASSERT_EQ(scene.Current(), PlaceholderScene::State::kIdle) << "the fade-in completes";
 
-  scene.Leave(kGameScene);
+  scene.Leave(SceneId::kGame);
   frames = 0;
-  while (scene.state == PlaceholderScene::kFadeOut) {
+  while (scene.Entered() && scene.Current() == PlaceholderScene::State::kFadeOut) {
     scene.Update();
     ++frames;
   }
   EXPECT_EQ(frames, 16) << "the fade-out completes on its 16th frame";
-  EXPECT_EQ(scene.state, -1);
-  EXPECT_EQ(globals.CurrentScene, kGameScene);
-  EXPECT_EQ(globals.PreviousScene, kSelectScene);
+  EXPECT_FALSE(scene.Entered());
+  EXPECT_EQ(globals.CurrentScene, SceneId::kGame);
+  EXPECT_EQ(globals.PreviousScene, SceneId::kSelect);
   EXPECT_TRUE(Events().empty());
 }
 

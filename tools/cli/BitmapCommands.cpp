@@ -21,7 +21,7 @@ namespace {
 struct BitmapOptions {
   std::string file;
   std::string output;
-  std::string root = ".";
+  std::string root;  // empty: found from the picture's place
   int depth = 32;
   bool accelerated = false;
 };
@@ -46,7 +46,8 @@ int ColorKeyFor(const std::string& file) {
 
 void ShowBitmap(const BitmapOptions& o) {
   platform::RecordingDiagnostics diag;
-  auto dd = std::make_unique<draw::DrawDevice>(diag, o.root);
+  const DataFolderChoice data = ChooseDataFolder(o.root, o.file);
+  auto dd = std::make_unique<draw::DrawDevice>(diag, data.root);
   draw::DDInitParams params;
   params.direct3D = o.accelerated ? 1 : 0;
   params.colorBits = o.depth;
@@ -54,7 +55,7 @@ void ShowBitmap(const BitmapOptions& o) {
   const std::string& paletteFile = dd->bitmapList[draw::kBmpPalette].fileName;
   if (!draw::DDLoadPaletteFromFile(*dd, dd->TruePalette, paletteFile) ||
       !draw::DDSetTransmit(*dd, paletteFile))
-    Fail(platform::ShiftJisToUtf8(paletteFile) + " の読み込みに失敗！");
+    Fail(platform::ShiftJisToUtf8(paletteFile) + " の読み込みに失敗！" + DataFolderHint(data));
   dd->ShownPalette = dd->TruePalette;
 
   draw::SurfaceDesc& picture = dd->SurfaceTable[draw::kBmpWork1];
@@ -85,7 +86,9 @@ void RegisterBitmapCommands(CLI::App& app) {
   bitmap->add_option("--depth", o->depth, "Colour depth 8, 16 or 32")
       ->check(CLI::IsMember({8, 16, 32}))
       ->capture_default_str();
-  bitmap->add_option("--root", o->root, "Data folder holding bmp/Palette.bmp")->capture_default_str();
+  bitmap->add_option("--root", o->root,
+                     "Data folder holding bmp/Palette.bmp (default: found from the picture's place, "
+                     "else the current folder)");
   bitmap->add_flag("--accelerated", o->accelerated,
                    "The Direct3D kind of drawing (16 and 32 bits only)");
   bitmap->callback([o] { ShowBitmap(*o); });

@@ -12,6 +12,44 @@ void Fail(const std::string& message) {
   throw CLI::RuntimeError(1);
 }
 
+namespace {
+
+bool HoldsGameData(const std::filesystem::path& folder) {
+  std::error_code ec;
+  for (const char* sub : {"bmp", "data", "user_data"})
+    if (std::filesystem::is_directory(folder / sub, ec)) return true;
+  return false;
+}
+
+}  // namespace
+
+DataFolderChoice ChooseDataFolder(const std::string& rootOption, const std::filesystem::path& start) {
+  if (!rootOption.empty()) return {rootOption, {}};
+  DataFolderChoice choice;
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::absolute(start, ec).lexically_normal();
+  if (!std::filesystem::is_directory(folder, ec)) folder = folder.parent_path();
+  for (; !folder.empty(); folder = folder.parent_path()) {
+    choice.searched.push_back(folder);
+    if (HoldsGameData(folder)) {
+      choice.root = folder;
+      return choice;
+    }
+    if (folder == folder.root_path()) break;
+  }
+  choice.root = ".";
+  choice.searched.push_back(std::filesystem::current_path(ec));
+  return choice;
+}
+
+std::string DataFolderHint(const DataFolderChoice& choice) {
+  if (choice.searched.empty()) return " (data folder " + choice.root.string() + " from --root)";
+  std::string hint = " (data folder " + choice.root.string() + "; looked for bmp/, data/ or user_data/ in ";
+  for (size_t i = 0; i < choice.searched.size(); ++i)
+    hint += (i == 0 ? "" : ", ") + choice.searched[i].string();
+  return hint + "; name the data folder with --root DIR)";
+}
+
 stage::WriteOptions DurableWrites() { return {platform::SyncFileToDisk}; }
 
 void PrintLine(std::string_view text) {

@@ -1,8 +1,10 @@
 // Small helpers shared by the command groups.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "stage/FileIo.h"
 
@@ -13,6 +15,20 @@ namespace vh::cli {
 
 // Writes text to stdout followed by a newline.
 void PrintLine(std::string_view text);
+
+// The data folder a command works with, and where it was looked for.
+struct DataFolderChoice {
+  std::filesystem::path root;
+  std::vector<std::filesystem::path> searched;  // empty when --root named it
+};
+
+// `rootOption` when given; else the nearest folder at or above `start` that
+// holds bmp/, data/ or user_data/; else the current folder.
+DataFolderChoice ChooseDataFolder(const std::string& rootOption, const std::filesystem::path& start);
+
+// Appended to a failure that may come from the wrong data folder: where the
+// command looked, and how to name the folder.
+std::string DataFolderHint(const DataFolderChoice& choice);
 
 // Saves reach the disk before they replace the previous file.
 stage::WriteOptions DurableWrites();

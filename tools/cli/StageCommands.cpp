@@ -24,7 +24,7 @@ struct NewOptions {
 struct ReadOptions {
   std::string in;
   std::string out;
-  std::string root = ".";
+  std::string root;  // empty: found from the stage file's place
 };
 
 void CheckSave(const SaveResult& result) {
@@ -35,7 +35,7 @@ std::unique_ptr<LoadedStage> LoadOrFail(const ReadOptions& options) {
   auto loaded = std::make_unique<LoadedStage>();
   StageLoadRequest request;
   request.path = options.in;
-  request.data.root = options.root;
+  request.data.root = ChooseDataFolder(options.root, options.in).root;
   const LoadResult result = LoadStageFile(request, *loaded);
   if (result.status == LoadStatus::CannotOpen) Fail("cannot open " + options.in);
   if (!result.ok()) Fail(result.message);

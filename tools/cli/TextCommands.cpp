@@ -22,7 +22,7 @@ struct TextOptions {
   std::string font = "16";
   std::string text;
   std::string output;
-  std::string root = ".";
+  std::string root;  // empty: the current folder or the one above it that holds bmp/
   int background = 16;
 };
 
@@ -71,12 +71,13 @@ void FailWith(const std::string& what, const platform::RecordingDiagnostics& dia
 void DrawText(const TextOptions& options) {
   const std::string sjis = platform::Utf8ToShiftJis(options.text);
   platform::RecordingDiagnostics diag;
-  draw::DrawDevice dd(diag, options.root);
+  const DataFolderChoice data = ChooseDataFolder(options.root, ".");
+  draw::DrawDevice dd(diag, data.root);
   draw::DDInitParams params;
   params.colorBits = 32;
   if (!draw::DDInit(dd, params)) FailWith("cannot set up drawing", diag);
   if (!draw::DDLoadPaletteFromFile(dd, dd.TruePalette, "bmp\\Palette.bmp")) {
-    FailWith("cannot read the palette picture bmp/Palette.bmp below " + options.root, diag);
+    FailWith("cannot read the palette picture bmp/Palette.bmp" + DataFolderHint(data), diag);
   }
   dd.ShownPalette = dd.TruePalette;
   if (!draw::DDSetTransmit(dd, "bmp\\Palette.bmp")) FailWith("cannot read the transmit colour", diag);
@@ -116,7 +117,7 @@ void RegisterTextCommands(CLI::App& app) {
   text->add_option("text", options->text, "The text in UTF-8; ^ and @ switch the kana of the bitmap fonts")
       ->required();
   text->add_option("-o,--output", options->output, "PNG file to write")->required();
-  text->add_option("--root", options->root, "Data folder holding bmp/ (default: the current folder)");
+  text->add_option("--root", options->root, "Data folder holding bmp/ (default: the current folder or the nearest one above it that holds bmp/)");
   text->add_option("--background", options->background, "Palette number behind the text (default 16, black)")
       ->check(CLI::Range(0, 255));
   text->callback([options] { DrawText(*options); });

@@ -23,16 +23,16 @@ void PlayTitleMusic(sound::SoundSystem& sound) {
   sound::PlayMusic(sound, 0, sound::kMusicTitle, sound::kMusicTable[sound::kMusicTitle], 0, false);
 }
 
-scene::PlaceholderScene::Setup SetupFor(AppState& app, int id) {
+scene::PlaceholderScene::Setup SetupFor(AppState& app, scene::SceneId id) {
   scene::PlaceholderScene::Setup setup;
   setup.id = id;
   switch (id) {
-    case scene::kTitleScene:
+    case scene::SceneId::kTitle:
       setup.bitmapIds = kTitleBitmaps;
       setup.backdropSlot = kBmpTitle;
       setup.onEnter = [&app] { PlayTitleMusic(*app.sound); };
       break;
-    case scene::kSelectScene:
+    case scene::SceneId::kSelect:
       setup.bitmapIds = kSelectBitmaps;
       setup.backdropSlot = kBmpWindow;
       setup.onEnter = [&app] { PlayTitleMusic(*app.sound); };
@@ -46,8 +46,8 @@ scene::PlaceholderScene::Setup SetupFor(AppState& app, int id) {
 }  // namespace
 
 SceneManager::Factory MakeSceneFactory(AppState& app) {
-  return [&app](int id) -> std::unique_ptr<scene::Scene> {
-    return std::make_unique<scene::PlaceholderScene>(*app.sceneContext, SetupFor(app, id));
+  return [&app](scene::SceneId id) -> std::unique_ptr<scene::Scene> {
+    return std::make_unique<scene::PlaceholderScene>(*app.scenes.context, SetupFor(app, id));
   };
 }
 

@@ -5,24 +5,34 @@
 namespace vh::app {
 
 namespace {
-bool IsSceneId(int id) { return id >= 0 && id <= 3; }
+
+using scene::SceneId;
+
+std::optional<size_t> SlotOf(SceneId id) {
+  const int value = static_cast<int>(id);
+  if (value < 0 || value >= scene::kSceneCount) return std::nullopt;
+  return static_cast<size_t>(value);
+}
+
 }  // namespace
 
-scene::Scene* SceneManager::Get(int id) const {
-  return IsSceneId(id) ? scenes_[static_cast<size_t>(id)].get() : nullptr;
+scene::Scene* SceneManager::Get(SceneId id) const {
+  const auto slot = SlotOf(id);
+  return slot ? scenes_[*slot].get() : nullptr;
 }
 
-void SceneManager::Destroy(int id) {
-  if (id == scene::kGameScene) globals_.ActiveGameScene = nullptr;
-  scenes_[static_cast<size_t>(id)].reset();
+void SceneManager::Destroy(SceneId id) {
+  if (id == SceneId::kGame) globals_.ActiveGameScene = nullptr;
+  if (const auto slot = SlotOf(id)) scenes_[*slot].reset();
 }
 
-void SceneManager::Switch(int id) {
-  if (IsSceneId(id) && scenes_[static_cast<size_t>(id)]) return;
-  for (int other = 0; other < 4; ++other) {
-    if (other != id) Destroy(other);
+void SceneManager::Switch(SceneId id) {
+  if (Get(id) != nullptr) return;
+  for (int other = 0; other < scene::kSceneCount; ++other) {
+    if (static_cast<SceneId>(other) != id) Destroy(static_cast<SceneId>(other));
   }
-  if (!IsSceneId(id)) return;
+  const auto slot = SlotOf(id);
+  if (!slot) return;
   std::unique_ptr<scene::Scene> created;
   try {
     created = factory_(id);
@@ -30,8 +40,8 @@ void SceneManager::Switch(int id) {
     created.reset();
   }
   if (!created) throw scene::SceneError(scene::kCreateError);
-  if (id == scene::kGameScene) globals_.ActiveGameScene = created.get();
-  scenes_[static_cast<size_t>(id)] = std::move(created);
+  if (id == SceneId::kGame) globals_.ActiveGameScene = created.get();
+  scenes_[*slot] = std::move(created);
 }
 
 void SceneManager::UpdateCurrent() {
@@ -39,7 +49,7 @@ void SceneManager::UpdateCurrent() {
 }
 
 void SceneManager::DestroyAll() {
-  for (int id = 0; id < 4; ++id) Destroy(id);
+  for (int id = 0; id < scene::kSceneCount; ++id) Destroy(static_cast<SceneId>(id));
 }
 
 }  // namespace vh::app

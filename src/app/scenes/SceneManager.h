@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "scene/Scene.h"
 #include "scene/SceneGlobals.h"
@@ -14,7 +15,7 @@ namespace vh::app {
 class SceneManager {
  public:
   // Makes scene `id`; returns null when it cannot be made.
-  using Factory = std::function<std::unique_ptr<scene::Scene>(int id)>;
+  using Factory = std::function<std::unique_ptr<scene::Scene>(scene::SceneId id)>;
 
   SceneManager(scene::SceneGlobals& globals, Factory factory)
       : globals_(globals), factory_(std::move(factory)) {}
@@ -22,13 +23,13 @@ class SceneManager {
 
   // Makes scene `id` exist and every other not; throws SceneError("Create
   // Error") when the new scene cannot be made. Ids above 3 leave none alive.
-  void Switch(int id);
+  void Switch(scene::SceneId id);
   // Runs the current scene's Update; ids without a live scene update nothing.
   void UpdateCurrent();
   void DestroyAll();
 
-  scene::Scene* Get(int id) const;
-  scene::Scene* Game() const { return Get(scene::kGameScene); }
+  scene::Scene* Get(scene::SceneId id) const;
+  scene::Scene* Game() const { return Get(scene::SceneId::kGame); }
 
   // Remembered across visits of the select screen.
   int editMenuCursor = 0;
@@ -37,11 +38,11 @@ class SceneManager {
   int gameFlag = 1;
 
  private:
-  void Destroy(int id);
+  void Destroy(scene::SceneId id);
 
   scene::SceneGlobals& globals_;
   Factory factory_;
-  std::array<std::unique_ptr<scene::Scene>, 4> scenes_;
+  std::array<std::unique_ptr<scene::Scene>, scene::kSceneCount> scenes_;
 };
 
 }  // namespace vh::app

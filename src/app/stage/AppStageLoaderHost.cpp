@@ -16,7 +16,7 @@ constexpr int kFrameColour = 31;
 
 // Seven 32-pixel glyphs fill the 224 x 32 window exactly.
 void AppStageLoaderHost::ShowLoadingNotice() {
-  draw::DrawDevice& dd = *app_.draw;
+  draw::DrawDevice& dd = *app_.display.draw;
   draw::DDClear(dd, dd.BackBuffer, kBlack);
   draw::DDDrawWindowText(dd, dd.BackBuffer, 208, 224, 224, 32, dd.SurfaceTable[draw::kBmpWindow], 1,
                          kFrameColour, dd.SurfaceTable[draw::kBmpFont32], 32, 32,
@@ -37,8 +37,8 @@ bool AppStageLoaderHost::PumpEvent() {
 }
 
 void CreateStageLoader(AppState& app) {
-  app.stageLoaderHost = std::make_unique<AppStageLoaderHost>(app);
-  app.stageLoader = std::make_unique<stage::StageLoader>(*app.stageLoaderHost);
+  app.run.loaderHost = std::make_unique<AppStageLoaderHost>(app);
+  app.run.loader = std::make_unique<stage::StageLoader>(*app.run.loaderHost);
 }
 
 }  // namespace vh::app

@@ -6,23 +6,23 @@
 namespace vh::app {
 
 void ShutdownApp(AppState& app) {
-  if (app.stageLoader) app.stageLoader->Stop();
-  if (app.draw && app.fonts) {
-    if (const auto line = app.fonts->ShutdownReport()) app.report.ReportPrintf(*line);
+  if (app.run.loader) app.run.loader->Stop();
+  if (app.display.draw && app.display.fonts) {
+    if (const auto line = app.display.fonts->ShutdownReport()) app.report.ReportPrintf(*line);
   }
   if (app.sound) {
     sound::ReleaseSound(*app.sound);
     sound::ReleaseMusic(*app.sound);
   }
-  if (app.sceneManager) app.sceneManager->DestroyAll();
-  app.sceneManager.reset();
-  app.sceneContext.reset();
-  app.fonts.reset();
-  app.fontLibrary.reset();
-  if (app.draw) draw::DDRelease(*app.draw);
-  app.draw.reset();
-  if (app.windowAlive) app.platform->CloseWindow();
-  app.windowAlive = false;
+  if (app.scenes.manager) app.scenes.manager->DestroyAll();
+  app.scenes.manager.reset();
+  app.scenes.context.reset();
+  app.display.fonts.reset();
+  app.display.fontLibrary.reset();
+  if (app.display.draw) draw::DDRelease(*app.display.draw);
+  app.display.draw.reset();
+  if (app.window.alive) app.platform->CloseWindow();
+  app.window.alive = false;
 }
 
 }  // namespace vh::app

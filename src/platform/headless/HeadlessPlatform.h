@@ -45,6 +45,7 @@ class HeadlessPlatform final : public Platform {
   bool IsKeyDown(int virtualKey) const override;
   bool ReadJoystick(int id, JoystickReading& reading) override;
   MouseReading ReadMouse() const override { return mouse_; }
+  std::string TakeTypedText() override { return {}; }
 
   int ShowMessageBox(const MessageBoxRequest& request) override;
   int ShowChoiceBox(const ChoiceBoxRequest& request) override;

@@ -70,6 +70,10 @@ bool SdlPlatform::PollEvent(Event& event) {
       display_.ToggleFullscreen();
       continue;
     }
+    if (e.type == SDL_TEXTINPUT) {
+      typedText_ += e.text.text;
+      continue;
+    }
     if (TranslateEvent(e, userEventType_, event)) return true;
   }
   return false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -43,6 +44,7 @@ class SdlPlatform final : public Platform {
   bool IsKeyDown(int virtualKey) const override;
   bool ReadJoystick(int id, JoystickReading& reading) override;
   MouseReading ReadMouse() const override;
+  std::string TakeTypedText() override { return std::exchange(typedText_, {}); }
 
   int ShowMessageBox(const MessageBoxRequest& request) override;
   int ShowChoiceBox(const ChoiceBoxRequest& request) override;
@@ -56,6 +58,7 @@ class SdlPlatform final : public Platform {
   SdlDisplay display_;
   SdlJoysticks joysticks_;
   std::vector<uint32_t> lastFrame_;
+  std::string typedText_;
   uint64_t frameCount_ = 0;
 };
 
