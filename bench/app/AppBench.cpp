@@ -47,7 +47,6 @@ BENCHMARK(BM_HeadlessStartToFirstFrame)->Unit(benchmark::kMillisecond);
 void BM_FramePacing(benchmark::State& state) {
   const int rate = static_cast<int>(state.range(0));
   const int direct3D = static_cast<int>(state.range(1));
-  std::filesystem::current_path(DataRoot());
   platform::PlatformOptions platformOptions;
   platformOptions.kind = UseSdl() ? platform::BackendKind::Sdl : platform::BackendKind::Headless;
   std::string error;
@@ -57,6 +56,7 @@ void BM_FramePacing(benchmark::State& state) {
     return;
   }
   AppOptions options;
+  options.root = DataRoot();
   AppState app(options, std::move(platform));
   app.window.AppActive = 1;
   if (!InitApp(app)) {

@@ -8,7 +8,6 @@
 #include "app/startup/InitApp.h"
 #include "app/startup/ShutdownApp.h"
 #include "platform/MachineInfo.h"
-#include "platform/PathMapping.h"
 
 namespace vh::app {
 
@@ -35,9 +34,6 @@ App::App(AppOptions options) {
     return;
   }
   state_ = std::make_unique<AppState>(std::move(options), std::move(platform));
-  state_->data.resolve = [root = state_->data.root](std::string_view storedPath) {
-    return platform::MapPath(root, storedPath);
-  };
 }
 
 App::~App() = default;

@@ -18,6 +18,7 @@
 #include "input/InputContext.h"
 #include "input/InputDevices.h"
 #include "platform/InstanceLock.h"
+#include "platform/PathMapping.h"
 #include "platform/Platform.h"
 #include "platform/fonts/FontLibrary.h"
 #include "scene/SceneContext.h"
@@ -74,7 +75,8 @@ struct SceneState {
 struct AppState {
   AppState(AppOptions opts, std::unique_ptr<platform::Platform> p)
       : options(std::move(opts)),
-        data{options.root, {}},
+        data{options.root,
+             [root = options.root](std::string_view stored) { return platform::MapPath(root, stored); }},
         platform(std::move(p)),
         messages(*platform),
         diagnostics(report, messages),

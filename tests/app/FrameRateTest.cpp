@@ -33,9 +33,8 @@ TEST(Construction, FixesTheFrameRateForTheWholeRun) {
   config.musicEnabled = 0;
   std::filesystem::create_directories(root / "user_data");
   WriteConstruction(root / "user_data" / "Construction.cnst3p", config);
-  std::filesystem::current_path(root);
 
-  AppState app(AppOptions{}, HeadlessPlatform());
+  AppState app(OptionsAt(root), HeadlessPlatform());
   ASSERT_TRUE(InitApp(app));
   EXPECT_EQ(app.timing.FrameRate, 30);
   EXPECT_FALSE(app.sound->music.enabled);
@@ -55,8 +54,7 @@ class GameSpeed : public ::testing::TestWithParam<SpeedCase> {};
 // the pacer must still hold the game to FrameRate.
 TEST_P(GameSpeed, FollowsFrameRateWhateverTheRendererAndVSync) {
   const SpeedCase c = GetParam();
-  std::filesystem::current_path(VH_GAME_DIR);
-  AppState app(AppOptions{}, HeadlessPlatform());
+  AppState app(OptionsAt(VH_GAME_DIR), HeadlessPlatform());
   ASSERT_TRUE(InitApp(app));
   app.display.draw->Direct3D = c.direct3D;
   app.display.draw->VSync = c.vsync;

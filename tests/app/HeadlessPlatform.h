@@ -1,9 +1,11 @@
 // The headless back end the in-process application tests run on.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "platform/Platform.h"
 
 namespace vh::app {
@@ -13,6 +15,13 @@ inline std::unique_ptr<platform::Platform> HeadlessPlatform() {
   options.kind = platform::BackendKind::Headless;
   std::string error;
   return platform::CreatePlatform(options, error);
+}
+
+// Options of an in-process run that works in the data folder `root`.
+inline AppOptions OptionsAt(const std::filesystem::path& root) {
+  AppOptions options;
+  options.root = root;
+  return options;
 }
 
 }  // namespace vh::app

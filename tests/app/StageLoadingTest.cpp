@@ -18,7 +18,6 @@ TEST(StageLoading, ShowsTheNoticeOnceAndReplacesTheCurrentStage) {
   const auto root = std::filesystem::temp_directory_path() / "vh_stage_loading_test";
   std::filesystem::remove_all(root);
   std::filesystem::copy(VH_GAME_DIR, root, std::filesystem::copy_options::recursive);
-  std::filesystem::current_path(root);
 
   stage::Stage saved;
   stage::Palette palette;
@@ -27,7 +26,7 @@ TEST(StageLoading, ShowsTheNoticeOnceAndReplacesTheCurrentStage) {
   saved.settings.timeLimit = 123;
   ASSERT_TRUE(stage::SaveStageFile(root / "test.stg3p432", saved, palette).ok);
 
-  AppState app(AppOptions{}, HeadlessPlatform());
+  AppState app(OptionsAt(root), HeadlessPlatform());
   ASSERT_TRUE(InitApp(app));
   ASSERT_TRUE(draw::DDCreateSurfaceFromBitmapList(*app.display.draw, {draw::kBmpWindow, draw::kBmpFont32}));
 
