@@ -13,6 +13,7 @@
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SystemIni.h"
 #include "base/DataFolder.h"
+#include "base/RangeFallbacks.h"
 #include "draw/DrawDevice.h"
 #include "draw/SystemFont.h"
 #include "input/InputContext.h"
@@ -90,6 +91,7 @@ struct AppState {
   ReportLog report;
   Messages messages;
   AppDiagnostics diagnostics;
+  base::RangeFallbacks rangeFallbacks;
 
   WindowState window;
   DisplayState display;

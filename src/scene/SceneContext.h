@@ -12,7 +12,8 @@ class Diagnostics;
 }
 namespace vh::base {
 struct DataFolder;
-}
+class RangeFallbacks;
+}  // namespace vh::base
 namespace vh::draw {
 struct DrawDevice;
 }
@@ -41,6 +42,7 @@ struct SceneContext {
   SceneGlobals& globals;  // the scene switch
   int& frameRate;         // FrameRate: the game sets its stage's rate while it plays
   platform::Diagnostics& diagnostics;  // report lines, debug log, error boxes
+  base::RangeFallbacks& rangeFallbacks;  // counts list indexes answered with element 0
   std::function<void()> requestClose;  // the orderly shutdown through the main loop
 };
 

@@ -29,6 +29,9 @@ struct RunResult {
   std::string stderrText;
 };
 
+// What a headless run prints on exit when nothing went wrong.
+constexpr const char* kCleanExit = "vormholt: out-of-range list indexes: 0\n";
+
 class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -62,7 +65,7 @@ TEST_F(EndToEnd, EscapeEndsThroughTheNormalShutdown) {
   WriteFile("script.txt", "# wait, then press Escape\n30 Escape\n");
   const RunResult result = Run("--script " + (root / "script.txt").string());
   EXPECT_EQ(result.exitCode, 0) << result.stderrText;
-  EXPECT_EQ(result.stderrText, "") << "no message box on a normal start";
+  EXPECT_EQ(result.stderrText, kCleanExit) << "no message box and no fall-back on a normal start";
   const std::string report = ReadAll(root / "Report.txt");
   EXPECT_EQ(report.rfind("App : ver 432\nOS : ", 0), 0u) << report;
   EXPECT_NE(report.find("Mode : Window\nBpp : 32\n"), std::string::npos) << report;
@@ -106,7 +109,7 @@ TEST_F(EndToEnd, TheLaunchDialogChoosesTheRendererAndRemembersIt) {
   // Hidden dialog: the stored choice is used without asking.
   WriteFile("user_data/Boot.dat", std::string("\0\0\0\0\x01\0\0\0", 8));
   result = Run("--frames 2");
-  EXPECT_EQ(result.stderrText, "");
+  EXPECT_EQ(result.stderrText, kCleanExit);
   EXPECT_NE(ReadAll(root / "Report.txt").find("Draw : DirectDraw\n"), std::string::npos);
 }
 

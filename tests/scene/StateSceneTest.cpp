@@ -6,6 +6,7 @@
 
 #include "draw/DrawDevice.h"
 #include "base/DataFolder.h"
+#include "base/RangeFallbacks.h"
 #include "input/InputContext.h"
 #include "stage/Palette.h"
 #include "stage/Stage.h"
@@ -55,9 +56,10 @@ class SceneFixture : public ::testing::Test {
   stage::Palette palette;
   SceneGlobals globals;
   int frameRate = 60;
-  SceneContext context{dd,       sound,     input.frame, input.menuCursor, data,
-                       stage,    palette,   globals,     frameRate,        diagnostics,
-                       [this] { platform->PostClose(); }};
+  base::RangeFallbacks fallbacks{base::RangeFallbacks::Policy::kCount};
+  SceneContext context{dd,      sound,   input.frame, input.menuCursor, data,
+                       stage,   palette, globals,     frameRate,        diagnostics,
+                       fallbacks, [this] { platform->PostClose(); }};
 };
 
 // A scene whose entry fails the way a scene with a missing picture does.

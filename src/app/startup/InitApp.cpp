@@ -141,13 +141,14 @@ void CreateScenes(AppState& app) {
   app.scenes.context.reset(new scene::SceneContext{
       *app.display.draw, *app.sound, app.input.frame, app.input.menuCursor, app.data,
       app.run.stage, app.run.palette, app.scenes.globals, app.timing.FrameRate, app.diagnostics,
-      [&app] { app.platform->PostClose(); }});
+      app.rangeFallbacks, [&app] { app.platform->PostClose(); }});
   app.scenes.manager = std::make_unique<SceneManager>(app.scenes.globals, MakeSceneFactory(app));
 }
 
 }  // namespace
 
 bool InitApp(AppState& app) {
+  app.rangeFallbacks.SetLog([&app](std::string_view line) { app.diagnostics.DebugLog(line); });
   ReadSettings(app);
   if (!ChooseDrawMode(app)) return false;
 

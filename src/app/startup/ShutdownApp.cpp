@@ -1,5 +1,7 @@
 #include "app/startup/ShutdownApp.h"
 
+#include <cstdio>
+
 #include "sound/Music.h"
 #include "sound/SoundEffects.h"
 
@@ -23,6 +25,10 @@ void ShutdownApp(AppState& app) {
   app.display.draw.reset();
   if (app.window.alive) app.platform->CloseWindow();
   app.window.alive = false;
+  // Scripted runs check this: a fall-back hides a fault that the sanitizer
+  // builds would have stopped at.
+  if (app.platform->Kind() == platform::BackendKind::Headless)
+    std::fprintf(stderr, "vormholt: out-of-range list indexes: %zu\n", app.rangeFallbacks.Count());
 }
 
 }  // namespace vh::app
