@@ -9,6 +9,7 @@ namespace {
 
 struct FieldInfo {
   std::size_t offset;
+  std::size_t size;
   ParamWidth width;
   std::string_view name;
 };
@@ -16,38 +17,68 @@ struct FieldInfo {
 constexpr ParamWidth S = ParamWidth::SignedByte;
 constexpr ParamWidth U = ParamWidth::UnsignedByte;
 
+// The offset comes from the record itself and the name from the field, so the
+// tables cannot drift from Definitions.h.
+#define VH_FIELD(Record, field, width) \
+  FieldInfo{offsetof(Record, field), sizeof(Record::field), width, #field}
+
 constexpr FieldInfo kBlockFields[kBlockParamCount] = {
-    {0, S, "graphic"},     {1, S, "appearFlag"}, {2, S, "hitType"},     {3, S, "ignoreFaction"},
-    {4, S, "transparent"}, {5, S, "drawOrder"},  {6, S, "blockAction"}, {7, S, "blockActionValue"},
+    VH_FIELD(BlockDef, graphic, S),     VH_FIELD(BlockDef, appearFlag, S),  VH_FIELD(BlockDef, hitType, S),
+    VH_FIELD(BlockDef, ignoreFaction, S), VH_FIELD(BlockDef, transparent, S), VH_FIELD(BlockDef, drawOrder, S),
+    VH_FIELD(BlockDef, blockAction, S), VH_FIELD(BlockDef, blockActionValue, S),
 };
 
 constexpr FieldInfo kCharFields[kRecordParamCount] = {
-    {24, S, "faction"},     {1, S, "graphic"},      {3, S, "appearFlag"},  {4, S, "group"},
-    {5, S, "becomesBlock"}, {6, S, "giantScale"},   {7, S, "transparent"}, {8, S, "drawOrder"},
-    {9, U, "hp"},           {10, U, "damage"},      {26, S, "impact"},     {11, S, "territory"},
-    {12, S, "moveType"},    {13, S, "flight"},      {14, S, "speed"},      {15, S, "subSpeed"},
-    {16, S, "moveRange"},   {18, S, "cloneCount"},  {19, S, "cloneSpeed"}, {20, S, "cloneRange"},
-    {21, S, "inertiaType"}, {22, S, "friction"},    {23, S, "maxSpeed"},
+    VH_FIELD(CharDef, faction, S),     VH_FIELD(CharDef, graphic, S),      VH_FIELD(CharDef, appearFlag, S),
+    VH_FIELD(CharDef, group, S),       VH_FIELD(CharDef, becomesBlock, S), VH_FIELD(CharDef, giantScale, S),
+    VH_FIELD(CharDef, transparent, S), VH_FIELD(CharDef, drawOrder, S),    VH_FIELD(CharDef, hp, U),
+    VH_FIELD(CharDef, damage, U),      VH_FIELD(CharDef, impact, S),       VH_FIELD(CharDef, territory, S),
+    VH_FIELD(CharDef, moveType, S),    VH_FIELD(CharDef, flight, S),       VH_FIELD(CharDef, speed, S),
+    VH_FIELD(CharDef, subSpeed, S),    VH_FIELD(CharDef, moveRange, S),    VH_FIELD(CharDef, cloneCount, S),
+    VH_FIELD(CharDef, cloneSpeed, S),  VH_FIELD(CharDef, cloneRange, S),   VH_FIELD(CharDef, inertiaType, S),
+    VH_FIELD(CharDef, friction, S),    VH_FIELD(CharDef, maxSpeed, S),
 };
 
 constexpr FieldInfo kItemFields[kRecordParamCount] = {
-    {0, S, "graphic"},     {1, S, "appearFlag"},  {2, S, "pickup"},       {3, S, "transparent"},
-    {4, S, "stageClear"},  {5, S, "score"},       {6, S, "flagOp"},       {7, S, "flagNumber"},
-    {8, S, "timeChange"},  {9, S, "warpX"},       {10, S, "warpY"},       {11, S, "giantScale"},
-    {12, S, "hpChangePercent"}, {26, S, "damage"}, {27, S, "impact"},     {13, S, "flight"},
-    {14, S, "speed"},      {28, S, "inertiaType"}, {29, S, "maxSpeed"},   {15, S, "scrollX"},
-    {30, S, "scrollY"},    {16, ParamWidth::Message, "message"},          {25, S, "effectSound"},
+    VH_FIELD(ItemDef, graphic, S),         VH_FIELD(ItemDef, appearFlag, S), VH_FIELD(ItemDef, pickup, S),
+    VH_FIELD(ItemDef, transparent, S),     VH_FIELD(ItemDef, stageClear, S), VH_FIELD(ItemDef, score, S),
+    VH_FIELD(ItemDef, flagOp, S),          VH_FIELD(ItemDef, flagNumber, S), VH_FIELD(ItemDef, timeChange, S),
+    VH_FIELD(ItemDef, warpX, S),           VH_FIELD(ItemDef, warpY, S),      VH_FIELD(ItemDef, giantScale, S),
+    VH_FIELD(ItemDef, hpChangePercent, S), VH_FIELD(ItemDef, damage, S),     VH_FIELD(ItemDef, impact, S),
+    VH_FIELD(ItemDef, flight, S),          VH_FIELD(ItemDef, speed, S),      VH_FIELD(ItemDef, inertiaType, S),
+    VH_FIELD(ItemDef, maxSpeed, S),        VH_FIELD(ItemDef, scrollX, S),    VH_FIELD(ItemDef, scrollY, S),
+    // The message parameter stands for the text held beside the record; its
+    // field is the length that goes with it.
+    FieldInfo{offsetof(ItemDef, messageLength), sizeof(ItemDef::messageLength), ParamWidth::Message, "message"},
+    VH_FIELD(ItemDef, effectSound, S),
 };
 
 constexpr FieldInfo kActionFields[kActionParamCount] = {
-    {2, S, "territory"},   {3, S, "timing"},      {4, S, "useInterval"},  {5, S, "useDuration"},
-    {6, U, "hpCost"},      {26, S, "faction"},    {10, S, "graphic"},     {11, S, "giantScale"},
-    {12, U, "damage"},     {13, S, "impact"},     {27, S, "pickupItem"},  {14, S, "moveType"},
-    {15, S, "pierce"},     {28, S, "pierceChars"}, {16, S, "speed"},      {29, S, "reach"},
-    {17, S, "count"},      {18, S, "formation"},  {19, S, "formationValue"}, {20, S, "direction"},
-    {21, S, "cloneCount"}, {22, S, "cloneSpeed"}, {25, S, "maxSpeed"},    {0, S, "actionType"},
-    {1, S, "useKey"},
+    VH_FIELD(ActionDef, territory, S),  VH_FIELD(ActionDef, timing, S),         VH_FIELD(ActionDef, useInterval, S),
+    VH_FIELD(ActionDef, useDuration, S), VH_FIELD(ActionDef, hpCost, U),        VH_FIELD(ActionDef, faction, S),
+    VH_FIELD(ActionDef, graphic, S),    VH_FIELD(ActionDef, giantScale, S),     VH_FIELD(ActionDef, damage, U),
+    VH_FIELD(ActionDef, impact, S),     VH_FIELD(ActionDef, pickupItem, S),     VH_FIELD(ActionDef, moveType, S),
+    VH_FIELD(ActionDef, pierce, S),     VH_FIELD(ActionDef, pierceChars, S),    VH_FIELD(ActionDef, speed, S),
+    VH_FIELD(ActionDef, reach, S),      VH_FIELD(ActionDef, count, S),          VH_FIELD(ActionDef, formation, S),
+    VH_FIELD(ActionDef, formationValue, S), VH_FIELD(ActionDef, direction, S),  VH_FIELD(ActionDef, cloneCount, S),
+    VH_FIELD(ActionDef, cloneSpeed, S), VH_FIELD(ActionDef, maxSpeed, S),       VH_FIELD(ActionDef, actionType, S),
+    VH_FIELD(ActionDef, useKey, S),
 };
+
+#undef VH_FIELD
+
+// Byte parameters sit in one-byte fields and the message in its int32 length,
+// all inside their record.
+template <std::size_t N>
+constexpr bool FieldsFit(const FieldInfo (&fields)[N], std::size_t recordSize) {
+  for (const FieldInfo& f : fields) {
+    const std::size_t want = f.width == ParamWidth::Message ? sizeof(int32_t) : 1;
+    if (f.size != want || f.offset + f.size > recordSize) return false;
+  }
+  return true;
+}
+static_assert(FieldsFit(kBlockFields, sizeof(BlockDef)) && FieldsFit(kCharFields, sizeof(CharDef)) &&
+              FieldsFit(kItemFields, sizeof(ItemDef)) && FieldsFit(kActionFields, sizeof(ActionDef)));
 
 const FieldInfo* FieldsOf(RecordKind record) {
   switch (record) {
