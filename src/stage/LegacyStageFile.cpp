@@ -1,5 +1,6 @@
 #include "stage/LegacyStageFile.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstring>
@@ -80,9 +81,8 @@ bool CheckOlderSettings(ByteReader& in, OlderSettings& s) {
     return in.Fail("the width's shift or pixels do not match the width in chips");
   if (s.backgroundIndex < 0 || s.backgroundIndex >= kBackgroundCount)
     return in.Fail("background " + std::to_string(s.backgroundIndex) + " is outside 0..9");
-  if (s.frameRate == 0) s.frameRate = 60;
-  if (s.frameRate < 1 || s.frameRate > 1000)
-    return in.Fail("frame rate " + std::to_string(s.frameRate) + " is outside 1..1000");
+  // Older editors may have offered other rates; any rate plays once bounded.
+  s.frameRate = s.frameRate == 0 ? 60 : std::clamp<int32_t>(s.frameRate, kMinFrameRate, kMaxFrameRate);
   TerminateText(s.bgmPath, sizeof s.bgmPath);
   return true;
 }
@@ -287,8 +287,9 @@ bool ParseLegacyStageImage(std::span<const uint8_t> bytes, const Palette& defaul
   }
   out.fileVersion = ParseFileVersion(bytes.first(kFileVersionBytes));
   Convert(*file, defaultPalette, forEditor, out);
-  error.clear();
-  return true;
+  // The converted stage must be one the current reader would accept.
+  error = SettingsFault(out.stage.settings);
+  return error.empty();
 }
 
 LoadResult LoadLegacyStageFile(const StageLoadRequest& request, LoadedStage& out,

@@ -4,42 +4,20 @@
 #include "stage/Messages.h"
 
 #include <algorithm>
-#include <cmath>
 #include <new>
 
 namespace vh::stage {
-
-namespace {
-
-constexpr int kMaxHitTestLevel = 100;
-constexpr int kMaxFrameRate = 1000;
-
-std::string Number(int value) { return std::to_string(value); }
-
-}  // namespace
 
 void TerminateText(char* text, std::size_t size) {
   if (size > 0 && std::find(text, text + size, '\0') == text + size) text[size - 1] = '\0';
 }
 
 bool CheckStageSettings(ByteReader& in, StageSettings& s) {
-  const int shift = ShiftOfWidth(s.widthChips);
-  if (s.widthChips < kMinWidthChips || s.widthChips > kMaxWidthChips || shift < 0)
-    return in.Fail("width " + Number(s.widthChips) + " chips is not a power of two in 32..512");
-  if (s.widthShift != shift)
-    return in.Fail("width shift " + Number(s.widthShift) + " does not match the width " + Number(s.widthChips));
-  if (s.heightChips < kMinHeightChips || s.heightChips > kMaxHeightChips)
-    return in.Fail("height " + Number(s.heightChips) + " chips is outside 15..512");
-  if (s.widthPixels != s.widthChips * kChipPixels || s.heightPixels != s.heightChips * kChipPixels)
-    return in.Fail("the size in pixels does not match the size in chips");
-  if (s.backgroundIndex < 0 || s.backgroundIndex >= kBackgroundCount)
-    return in.Fail("background " + Number(s.backgroundIndex) + " is outside 0..9");
-  if (s.hitTestLevel < 1 || s.hitTestLevel > kMaxHitTestLevel)
-    return in.Fail("hit-test level " + Number(s.hitTestLevel) + " is outside 1..100");
-  if (s.frameRate < 1 || s.frameRate > kMaxFrameRate)
-    return in.Fail("frame rate " + Number(s.frameRate) + " is outside 1..1000");
-  if (!std::isfinite(s.gravity)) return in.Fail("gravity is not a number");
+  if (const std::string fault = SettingsFault(s); !fault.empty()) return in.Fail(fault);
   TerminateText(s.bgmPath, sizeof s.bgmPath);
+  // What a file stores in the derived fields is never used: a damaged count
+  // of sub-steps would otherwise run the play frame billions of times.
+  UpdateDerivedPhysics(s, s.hitTestLevel);
   return true;
 }
 

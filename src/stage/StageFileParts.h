@@ -20,8 +20,9 @@ namespace vh::stage {
 // are already terminated keep every byte.
 void TerminateText(char* text, std::size_t size);
 
-// Refuses settings whose size, shift or physics values would make the map or
-// the game misbehave (and terminates bgmPath).
+// Refuses settings with a field outside its range (SettingsFault), terminates
+// bgmPath and recomputes the derived physics from the hit-test level and
+// gravity.
 bool CheckStageSettings(ByteReader& in, StageSettings& settings);
 
 // The values after the map of a stage file: nothing, or a replay record count

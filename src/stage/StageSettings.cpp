@@ -1,6 +1,7 @@
 #include "stage/StageSettings.h"
 
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace vh::stage {
@@ -34,6 +35,65 @@ void UpdateDerivedPhysics(StageSettings& s, int level) {
   s.subStepsTimes6 = s.subSteps * 6;
   s.subStepsTimes30 = s.subSteps * 30;
   s.gravityPerSubStep = s.gravity / s.subStepsSquared;
+}
+
+namespace {
+
+// Gravity is stepped by 0.1 in the editor, so a stored value may be a sum
+// that misses the end of the range by a rounding error.
+constexpr double kGravitySlack = 1e-9;
+
+std::string OutsideRange(const char* what, int value, int lo, int hi) {
+  return std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + ".." +
+         std::to_string(hi);
+}
+
+bool Within(int value, int lo, int hi) { return value >= lo && value <= hi; }
+
+std::string SizeFault(const StageSettings& s) {
+  const int shift = ShiftOfWidth(s.widthChips);
+  if (s.widthChips < kMinWidthChips || s.widthChips > kMaxWidthChips || shift < 0)
+    return "width " + std::to_string(s.widthChips) + " chips is not a power of two in 32..512";
+  if (s.widthShift != shift)
+    return "width shift " + std::to_string(s.widthShift) + " does not match the width " +
+           std::to_string(s.widthChips);
+  if (!Within(s.heightChips, kMinHeightChips, kMaxHeightChips))
+    return "height " + std::to_string(s.heightChips) + " chips is outside 15..512";
+  if (s.widthPixels != s.widthChips * kChipPixels || s.heightPixels != s.heightChips * kChipPixels)
+    return "the size in pixels does not match the size in chips";
+  return {};
+}
+
+std::string ScrollLimitFault(const StageSettings& s) {
+  const int lastX = s.widthChips - kScreenWidthChips;
+  const int lastY = s.heightChips - kScreenHeightChips;
+  if (!Within(s.scrollMinX, kNoScrollLimit, lastX)) return OutsideRange("smallest horizontal scroll", s.scrollMinX, -1, lastX);
+  if (!Within(s.scrollMaxX, kNoScrollLimit, lastX)) return OutsideRange("largest horizontal scroll", s.scrollMaxX, -1, lastX);
+  if (!Within(s.scrollMinY, kNoScrollLimit, lastY)) return OutsideRange("smallest vertical scroll", s.scrollMinY, -1, lastY);
+  if (!Within(s.scrollMaxY, kNoScrollLimit, lastY)) return OutsideRange("largest vertical scroll", s.scrollMaxY, -1, lastY);
+  return {};
+}
+
+}  // namespace
+
+std::string SettingsFault(const StageSettings& s) {
+  if (std::string fault = SizeFault(s); !fault.empty()) return fault;
+  if (!Within(s.backgroundIndex, 0, kBackgroundCount - 1))
+    return OutsideRange("background", s.backgroundIndex, 0, kBackgroundCount - 1);
+  if (!Within(s.timeLimit, kMinTimeLimit, kUnlimitedTime))
+    return OutsideRange("time limit", s.timeLimit, kMinTimeLimit, kUnlimitedTime);
+  if (!Within(s.autoScrollX, -kMaxAutoScroll, kFixedScroll))
+    return OutsideRange("horizontal auto-scroll", s.autoScrollX, -kMaxAutoScroll, kFixedScroll);
+  if (!Within(s.autoScrollY, -kMaxAutoScroll, kFixedScroll))
+    return OutsideRange("vertical auto-scroll", s.autoScrollY, -kMaxAutoScroll, kFixedScroll);
+  if (!std::isfinite(s.gravity)) return "gravity is not a number";
+  if (s.gravity < kMinGravity - kGravitySlack || s.gravity > kMaxGravity + kGravitySlack)
+    return "gravity " + std::to_string(s.gravity) + " is outside 0.1..0.8";
+  if (!Within(s.frameRate, kMinFrameRate, kMaxFrameRate))
+    return OutsideRange("frame rate", s.frameRate, kMinFrameRate, kMaxFrameRate);
+  if (!Within(s.hitTestLevel, kMinHitTestLevel, kMaxHitTestLevel))
+    return OutsideRange("hit-test level", s.hitTestLevel, kMinHitTestLevel, kMaxHitTestLevel);
+  return ScrollLimitFault(s);
 }
 
 int ShiftOfWidth(int widthChips) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace vh::stage {
 
@@ -17,6 +18,18 @@ inline constexpr int kUnlimitedTime = 601;    // "ﾑｾｲｹﾞﾝ"
 inline constexpr int kFixedScroll = 121;      // auto-scroll value: the view does not move
 inline constexpr int kNoScrollLimit = -1;     // "^ｵｰﾙ@"
 inline constexpr int kBackgroundCount = 10;
+inline constexpr int kMinTimeLimit = 10;
+inline constexpr int kMaxAutoScroll = 120;    // tenths of a pixel per frame, either way
+inline constexpr double kMinGravity = 0.1;
+inline constexpr double kMaxGravity = 0.8;
+inline constexpr int kMinFrameRate = 30;
+inline constexpr int kMaxFrameRate = 120;
+inline constexpr int kMinHitTestLevel = 1;
+inline constexpr int kMaxHitTestLevel = 19;
+// A scroll limit may lie from -1 (no limit) to the last position at which a
+// whole screen (20 x 15 chips) still fits in the map.
+inline constexpr int kScreenWidthChips = 20;
+inline constexpr int kScreenHeightChips = 15;
 
 struct StageSettings {
   int32_t backgroundIndex;       // 0
@@ -71,6 +84,12 @@ StageSettings NewStageSettings();
 // level - 10 sub-steps but keep the speed cap of 60 pixels per frame; every
 // other level runs `level` sub-steps with a cap of six pixels per sub-step.
 void UpdateDerivedPhysics(StageSettings& settings, int hitTestLevel);
+
+// What is wrong with a settings record read from a file, or empty when every
+// stored field lies in the range the editor keeps it in (size, background,
+// time, auto-scroll, gravity, frame rate, hit-test level, scroll limits). The
+// derived fields are not looked at: readers recompute them.
+std::string SettingsFault(const StageSettings& settings);
 
 // log2 of a power of two, -1 for anything else.
 int ShiftOfWidth(int widthChips);

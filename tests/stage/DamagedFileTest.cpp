@@ -7,6 +7,7 @@
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include "FakeLoaderHost.h"
 #include "SampleStage.h"
@@ -55,7 +56,8 @@ class DamagedFiles : public ::testing::Test {
 
   // Loads bytes through the loader as the editor would and checks that they
   // are refused without touching the current data.
-  void ExpectRefused(const Bytes& bytes, const char* what) {
+  // detail, when given, is part of the message: the refusal names the field.
+  void ExpectRefused(const Bytes& bytes, const char* what, std::string_view detail = {}) {
     SCOPED_TRACE(what);
     test::WriteBytes(dir / "damaged.rpl3p432", bytes);
     const Stage stageBefore = current;
@@ -68,6 +70,7 @@ class DamagedFiles : public ::testing::Test {
     const LoadResult result = loader.Load(request, current, currentPalette, &currentLog);
     EXPECT_EQ(result.status, LoadStatus::Damaged);
     EXPECT_NE(result.message.find("damaged.rpl3p432"), std::string::npos) << result.message;
+    EXPECT_NE(result.message.find(detail), std::string::npos) << result.message;
     EXPECT_FALSE(result.closeWindow);
     EXPECT_EQ(std::memcmp(&stageBefore.settings, &current.settings, sizeof(StageSettings)), 0);
     EXPECT_TRUE(stageBefore.map == current.map);
@@ -110,48 +113,96 @@ TEST_F(DamagedFiles, TheLayoutUsedBelowMatchesTheFile) {
   EXPECT_EQ(value, 4);
 }
 
-TEST_F(DamagedFiles, BadSettingsAreRefused) {
-  const std::size_t s = at.settings;
-  auto field = [s](std::size_t offset) { return s + offset; };
+TEST_F(DamagedFiles, BadSettingsAreRefusedNamingTheField) {
+  // Each case stores values at settings offsets; the message must contain detail.
+  using Field = std::pair<std::size_t, int32_t>;
+  auto ints = [this](std::vector<Field> fields) {
+    return [this, fields](Bytes& b) {
+      for (const auto& [offset, value] : fields) Put<int32_t>(b, at.settings + offset, value);
+    };
+  };
+  auto gravity = [this](double value) {
+    return [this, value](Bytes& b) { Put<double>(b, at.settings + offsetof(StageSettings, gravity), value); };
+  };
+  constexpr std::size_t kWidth = offsetof(StageSettings, widthChips);
+  constexpr std::size_t kShift = offsetof(StageSettings, widthShift);
+  constexpr std::size_t kWidthPx = offsetof(StageSettings, widthPixels);
+  constexpr std::size_t kHeight = offsetof(StageSettings, heightChips);
+  constexpr std::size_t kHeightPx = offsetof(StageSettings, heightPixels);
   struct Case {
-    const char* what;
+    const char* detail;
     std::function<void(Bytes&)> damage;
   };
   const Case cases[] = {
-      {"width 33", [&](Bytes& b) { Put<int32_t>(b, field(offsetof(StageSettings, widthChips)), 33); }},
-      {"width 1024",
-       [&](Bytes& b) {
-         Put<int32_t>(b, field(offsetof(StageSettings, widthChips)), 1024);
-         Put<int32_t>(b, field(offsetof(StageSettings, widthShift)), 10);
-         Put<int32_t>(b, field(offsetof(StageSettings, widthPixels)), 1024 * 32);
-       }},
-      {"width 16",
-       [&](Bytes& b) {
-         Put<int32_t>(b, field(offsetof(StageSettings, widthChips)), 16);
-         Put<int32_t>(b, field(offsetof(StageSettings, widthShift)), 4);
-         Put<int32_t>(b, field(offsetof(StageSettings, widthPixels)), 512);
-       }},
-      {"shift", [&](Bytes& b) { Put<int32_t>(b, field(offsetof(StageSettings, widthShift)), 6); }},
-      {"height 14",
-       [&](Bytes& b) {
-         Put<int32_t>(b, field(offsetof(StageSettings, heightChips)), 14);
-         Put<int32_t>(b, field(offsetof(StageSettings, heightPixels)), 14 * 32);
-       }},
-      {"height 513",
-       [&](Bytes& b) {
-         Put<int32_t>(b, field(offsetof(StageSettings, heightChips)), 513);
-         Put<int32_t>(b, field(offsetof(StageSettings, heightPixels)), 513 * 32);
-       }},
-      {"pixels", [&](Bytes& b) { Put<int32_t>(b, field(offsetof(StageSettings, widthPixels)), 1000); }},
-      {"background", [&](Bytes& b) { Put<int32_t>(b, field(offsetof(StageSettings, backgroundIndex)), 10); }},
-      {"hit-test level", [&](Bytes& b) { Put<int32_t>(b, field(offsetof(StageSettings, hitTestLevel)), 0); }},
-      {"frame rate", [&](Bytes& b) { Put<int32_t>(b, field(offsetof(StageSettings, frameRate)), 0); }},
-      {"gravity",
-       [&](Bytes& b) {
-         Put<double>(b, field(offsetof(StageSettings, gravity)), std::numeric_limits<double>::quiet_NaN());
-       }},
+      {"width 33 chips", ints({{kWidth, 33}})},
+      {"width 1024 chips", ints({{kWidth, 1024}, {kShift, 10}, {kWidthPx, 1024 * 32}})},
+      {"width 16 chips", ints({{kWidth, 16}, {kShift, 4}, {kWidthPx, 512}})},
+      {"width shift 6", ints({{kShift, 6}})},
+      {"height 14 chips", ints({{kHeight, 14}, {kHeightPx, 14 * 32}})},
+      {"height 513 chips", ints({{kHeight, 513}, {kHeightPx, 513 * 32}})},
+      {"size in pixels", ints({{kWidthPx, 1000}})},
+      {"background 10 is outside 0..9", ints({{offsetof(StageSettings, backgroundIndex), 10}})},
+      {"hit-test level 0 is outside 1..19", ints({{offsetof(StageSettings, hitTestLevel), 0}})},
+      {"hit-test level 20", ints({{offsetof(StageSettings, hitTestLevel), 20}})},
+      {"frame rate 29 is outside 30..120", ints({{offsetof(StageSettings, frameRate), 29}})},
+      {"frame rate 121", ints({{offsetof(StageSettings, frameRate), 121}})},
+      {"time limit 9 is outside 10..601", ints({{offsetof(StageSettings, timeLimit), 9}})},
+      {"time limit 602", ints({{offsetof(StageSettings, timeLimit), 602}})},
+      {"horizontal auto-scroll 122 is outside -120..121", ints({{offsetof(StageSettings, autoScrollX), 122}})},
+      {"vertical auto-scroll -121", ints({{offsetof(StageSettings, autoScrollY), -121}})},
+      {"gravity is not a number", gravity(std::numeric_limits<double>::quiet_NaN())},
+      {"gravity is not a number", gravity(-std::numeric_limits<double>::infinity())},
+      {"gravity 0.900000 is outside 0.1..0.8", gravity(0.9)},
+      {"gravity 0.000000", gravity(0.0)},
+      {"largest horizontal scroll 13 is outside -1..12", ints({{offsetof(StageSettings, scrollMaxX), 13}})},
+      {"smallest vertical scroll 1 is outside -1..0", ints({{offsetof(StageSettings, scrollMinY), 1}})},
+      {"smallest horizontal scroll -2", ints({{offsetof(StageSettings, scrollMinX), -2}})},
+      {"largest vertical scroll 2147483647", ints({{offsetof(StageSettings, scrollMaxY), 2147483647}})},
   };
-  for (const Case& c : cases) ExpectRefused(With(c.damage), c.what);
+  for (const Case& c : cases) ExpectRefused(With(c.damage), c.detail, c.detail);
+}
+
+TEST_F(DamagedFiles, SettingsAtTheEndsOfTheirRangesLoad) {
+  const std::size_t s = at.settings;
+  Bytes bytes = valid;
+  Put<int32_t>(bytes, s + offsetof(StageSettings, timeLimit), 10);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, autoScrollX), -120);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, autoScrollY), 121);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, frameRate), 120);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, hitTestLevel), 19);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, scrollMaxX), 12);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, scrollMinY), 0);
+  // 0.1 stepped up seven times by the editor lands just below 0.8.
+  double stepped = 0.1;
+  for (int i = 0; i < 7; ++i) stepped += 0.1;
+  Put<double>(bytes, s + offsetof(StageSettings, gravity), stepped);
+  LoadedStage loaded;
+  std::string error;
+  EXPECT_TRUE(ParseStageImage(bytes, false, loaded, error)) << error;
+}
+
+TEST_F(DamagedFiles, StoredDerivedPhysicsAreRecomputed) {
+  // Two billion sub-steps and nonsense doubles in the derived fields: the
+  // reader takes none of them.
+  Bytes bytes = valid;
+  const std::size_t s = at.settings;
+  Put<int32_t>(bytes, s + offsetof(StageSettings, hitTestLevel), 15);
+  Put<double>(bytes, s + offsetof(StageSettings, gravity), 0.8);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, subSteps), 2000000000);
+  for (std::size_t at = offsetof(StageSettings, subStepsAsDouble); at < offsetof(StageSettings, subStepsTimes6);
+       at += sizeof(double))
+    Put<double>(bytes, s + at, std::numeric_limits<double>::quiet_NaN());
+  Put<int32_t>(bytes, s + offsetof(StageSettings, subStepsTimes6), -1);
+  Put<int32_t>(bytes, s + offsetof(StageSettings, subStepsTimes30), 1 << 30);
+  LoadedStage loaded;
+  std::string error;
+  ASSERT_TRUE(ParseStageImage(bytes, false, loaded, error)) << error;
+  StageSettings want = loaded.stage.settings;
+  UpdateDerivedPhysics(want, 15);
+  EXPECT_EQ(std::memcmp(&want, &loaded.stage.settings, sizeof want), 0);
+  EXPECT_EQ(loaded.stage.settings.subSteps, 5);
+  EXPECT_EQ(loaded.stage.settings.speedCap, 60.0);
+  EXPECT_DOUBLE_EQ(loaded.stage.settings.gravityPerSubStep, 0.8 / 25);
 }
 
 TEST_F(DamagedFiles, BadCountsPositionsAndSlotsAreRefused) {
