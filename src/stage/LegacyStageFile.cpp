@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "stage/ByteIo.h"
+#include "stage/DefinitionChecks.h"
 #include "stage/EditorConfig.h"
 #include "stage/FileVersion.h"
 #include "stage/RecordIo.h"
@@ -261,6 +262,8 @@ void Convert(const OlderFile& file, const Palette& defaultPalette, bool forEdito
     RemapChar(entry.chara);
     RemapItem(entry.item);
   }
+  BoundDefinitions(map);
+  BoundDefinitions(palette);
 
   if (forEditor)
     stage.undoMap.Reset(s.widthChips, kOlderRows);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "stage/DefinitionChecks.h"
 #include "stage/FileVersion.h"
 #include "stage/RecordIo.h"
 #include "stage/StageFileParts.h"
@@ -32,6 +33,7 @@ bool ReadPaletteBlock(ByteReader& in, Palette& out, int fileVersion) {
     if (!ReadCharRecord(in, entry.chara, fileVersion)) return false;
   for (int i = 0; i < kPaletteEntryCount; ++i)
     if (!ReadItemRecord(in, out.entries[i].item, out.messages[i])) return false;
+  if (const std::string fault = PaletteFault(out); !fault.empty()) return in.Fail(fault);
   return true;
 }
 

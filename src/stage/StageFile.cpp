@@ -5,6 +5,7 @@
 #include <new>
 
 #include "stage/ByteIo.h"
+#include "stage/DefinitionChecks.h"
 #include "stage/FileVersion.h"
 #include "stage/LegacyStageFile.h"
 #include "stage/Messages.h"
@@ -116,8 +117,9 @@ bool ParseStageImage(std::span<const uint8_t> bytes, bool forEditor, LoadedStage
     out.stage.map.Reset(settings.widthChips, settings.heightChips);
     if (forEditor) out.stage.undoMap.Reset(settings.widthChips, settings.heightChips);
     std::span<BlockDef> blocks = out.stage.map.Blocks();
-    if (in.Bytes(blocks.data(), blocks.size_bytes(), "the map blocks") && ReadPlacements(in, out, cancel))
-      ReadInputLogTail(in, out.inputLog);
+    if (in.Bytes(blocks.data(), blocks.size_bytes(), "the map blocks") && ReadPlacements(in, out, cancel) &&
+        ReadInputLogTail(in, out.inputLog))
+      if (const std::string fault = MapFault(out.stage.map); !fault.empty()) in.Fail(fault);
   }
   error = in.Error();
   return !in.Failed();

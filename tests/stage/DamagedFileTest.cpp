@@ -241,6 +241,37 @@ TEST_F(DamagedFiles, BadCountsPositionsAndSlotsAreRefused) {
   for (const Case& c : cases) ExpectRefused(With(c.damage), c.what);
 }
 
+TEST_F(DamagedFiles, OutOfRangeIndexesAreRefusedNamingTheField) {
+  // One byte of a definition set outside the range its tables and sheets have.
+  const std::size_t enemy = at.characters + 4 + 4;          // the enemy at (5, 5)
+  const std::size_t enemySlot3 = at.firstSlotCount + 4 + 4;  // its first present slot, number 3
+  const std::size_t item = at.items + 4 + 4;                 // the item at (6, 5)
+  const std::size_t paletteBlock2 = 4 + 3 * 65 * 32 + 2 * 16;
+  const std::size_t paletteChar2 = 4 + 3 * 65 * 32 + 65 * 16 + 2 * (33 + 4);
+  struct Case {
+    std::size_t at;
+    int8_t value;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {enemy + offsetof(CharDef, moveType), 12, "character at 5,5: moveType 12 is outside 0..11"},
+      {enemy + offsetof(CharDef, graphic), 52, "character at 5,5: graphic 52 is outside 1..51"},
+      {enemy + offsetof(CharDef, appearFlag), 33, "character at 5,5: appearFlag 33 is outside 0..32"},
+      {enemy + offsetof(CharDef, kind), 0, "character at 5,5: kind 0 is outside 1..2"},
+      {enemySlot3 + offsetof(ActionDef, formation), 6, "character at 5,5: action slot 3 formation 6 is outside 0..5"},
+      {enemySlot3 + offsetof(ActionDef, actionType), -1, "character at 5,5: action slot 3 actionType -1"},
+      {enemySlot3 + offsetof(ActionDef, pickupItem), 65, "character at 5,5: action slot 3 pickupItem 65"},
+      {item + offsetof(ItemDef, effectSound), 17, "item at 6,5: effectSound 17 is outside 0..16"},
+      {item + offsetof(ItemDef, flagNumber), 127, "item at 6,5: flagNumber 127 is outside 0..32"},
+      {at.blocks + offsetof(BlockDef, graphic), 52, "block at 0,0: graphic 52 is outside 0..51"},
+      {at.blocks + 16 * 33 + offsetof(BlockDef, blockAction), 7, "block at 1,1: blockAction 7 is outside 0..6"},
+      {paletteBlock2 + offsetof(BlockDef, hitType), 3, "palette entry 2 block: hitType 3 is outside 0..2"},
+      {paletteChar2 + offsetof(CharDef, facing), 2, "palette entry 2 character: facing 2 is outside 0..1"},
+  };
+  for (const Case& c : cases)
+    ExpectRefused(With([&](Bytes& b) { Put<int8_t>(b, c.at, c.value); }), c.detail, c.detail);
+}
+
 TEST_F(DamagedFiles, EveryCutInsideTheStageIsRefused) {
   // Section starts and their neighbours, then a sweep through the file. A cut
   // exactly where the replay tail begins is a valid plain stage file.
@@ -279,6 +310,8 @@ TEST_F(DamagedFiles, DamagedPaletteFilesAreRefused) {
       {"cut in the names", [](Bytes& b) { b.resize(1000); }},
       {"cut in the items", [](Bytes& b) { b.resize(b.size() - 10); }},
       {"action count", [&](Bytes& b) { Put<int32_t>(b, charsAt + 33, 12 + 1); }},
+      {"character move type", [&](Bytes& b) { Put<int8_t>(b, charsAt + 2 * 37 + offsetof(CharDef, moveType), 99); }},
+      {"block graphic", [&](Bytes& b) { Put<int8_t>(b, 4 + 3 * 65 * 32 + 16 * 64, -1); }},
       {"bytes after the palette", [](Bytes& b) { b.push_back(0); }},
   };
   for (const Case& c : cases) {

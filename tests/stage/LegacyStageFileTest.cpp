@@ -4,10 +4,12 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "OlderFixture.h"
 #include "SampleStage.h"
 #include "StageTestSupport.h"
+#include "stage/DefinitionChecks.h"
 #include "stage/EditorConfig.h"
 #include "stage/PaletteFile.h"
 #include "stage/ParamDesc.h"
@@ -29,6 +31,12 @@ class OlderStage : public ::testing::Test {
   test::TempDir dir;
   LoadedStage loaded;
 };
+
+// Where the settings of the fixture start: before them come the blocks, the
+// three characters, the item and the replay tail, counted from the end.
+const std::size_t kOlderSettingsAt =
+    test::BuildOlderStageFile().size() - (304 + 16 * 16 * 21 + 4 + 3 * (4 + 21 + 4) + 2 * 28 + 2 * 28 + 4 +
+                                          (4 + 26 + 4 + 4 + 4) + 12);
 
 TEST_F(OlderStage, CommittedFixtureIsTheOneBuiltHere) {
   const char* data = std::getenv("VH_TEST_DATA");
@@ -129,6 +137,12 @@ TEST_F(OlderStage, CharactersGetNewKindsGroupsFactionsAndActions) {
   EXPECT_EQ(item.effectSound, 2);
   EXPECT_EQ(item.damage, kKeepsPlayerValue);  // beyond the older record
   EXPECT_EQ(item.scrollY, kKeepsPlayerValue);
+
+  // The older records leave the scale at 0, which no table has: it is bounded.
+  EXPECT_EQ(player.giantScale, 1);
+  EXPECT_EQ(enemy.giantScale, 1);
+  EXPECT_EQ(MapFault(map), "");
+  EXPECT_EQ(PaletteFault(loaded.palette), "");
 }
 
 TEST_F(OlderStage, PaletteIsConvertedOverTheDefaultOne) {
@@ -178,18 +192,42 @@ TEST_F(OlderStage, DamagedOlderFilesAreRefused) {
     LoadedStage out;
     EXPECT_FALSE(ParseLegacyStageImage(bytes, palette, false, out, error)) << cut;
   }
-  // Width 24 is not a power of two.
-  std::vector<uint8_t> bytes = good;
-  const std::size_t settingsAt = good.size() - (304 + 16 * 16 * 21 + 4 + 3 * (4 + 21 + 4) + 2 * 28 + 2 * 28 +
-                                                4 + (4 + 26 + 4 + 4 + 4) + 12);
   int32_t width = 0;
-  std::memcpy(&width, &bytes[settingsAt + 8], 4);
+  std::memcpy(&width, &good[kOlderSettingsAt + 8], 4);
   ASSERT_EQ(width, 16);
-  width = 24;
-  std::memcpy(&bytes[settingsAt + 8], &width, 4);
-  LoadedStage out;
-  EXPECT_FALSE(ParseLegacyStageImage(bytes, palette, false, out, error));
-  EXPECT_NE(error.find("width"), std::string::npos);
+  struct Case {
+    std::size_t offset;
+    int32_t value;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {8, 24, "width 24"},                                // not a power of two
+      {16, 5000, "time limit 5000 is outside 10..601"},  // the converted settings are checked too
+      {24, -500, "horizontal auto-scroll -500"},
+  };
+  for (const Case& c : cases) {
+    std::vector<uint8_t> bytes = good;
+    std::memcpy(&bytes[kOlderSettingsAt + c.offset], &c.value, 4);
+    LoadedStage out;
+    EXPECT_FALSE(ParseLegacyStageImage(bytes, palette, false, out, error)) << c.detail;
+    EXPECT_NE(error.find(c.detail), std::string::npos) << error;
+  }
+}
+
+TEST_F(OlderStage, FrameRatesAreBoundedToTheEditorsRange) {
+  const Palette palette = [] {
+    Palette p;
+    BuildDefaultPalette(p);
+    return p;
+  }();
+  for (const auto& [stored, loadedRate] : {std::pair{0, 60}, std::pair{500, 120}, std::pair{-3, 30}, std::pair{45, 45}}) {
+    std::vector<uint8_t> bytes = test::BuildOlderStageFile();
+    std::memcpy(&bytes[kOlderSettingsAt + offsetof(OlderSettings, frameRate)], &stored, 4);
+    LoadedStage out;
+    std::string error;
+    ASSERT_TRUE(ParseLegacyStageImage(bytes, palette, false, out, error)) << error;
+    EXPECT_EQ(out.stage.settings.frameRate, loadedRate) << stored;
+  }
 }
 
 }  // namespace

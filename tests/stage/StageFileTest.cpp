@@ -140,18 +140,27 @@ TEST(StageFile, OlderVersionsRenumberCharacterGroups) {
   }
   palette.entries[6].chara.group = 40;
   std::vector<uint8_t> bytes = SerializeStage(stage, palette, nullptr);
-  for (const char* version : {"095", "432"}) {
-    std::memcpy(bytes.data(), version, 4);
-    LoadedStage loaded;
-    std::string error;
-    ASSERT_TRUE(ParseStageImage(bytes, false, loaded, error)) << error;
-    const bool old = version[0] == '0';
-    EXPECT_EQ(loaded.fileVersion, old ? 95 : 432);
-    for (int i = 0; i < 10; ++i)
-      EXPECT_EQ(loaded.stage.map.Char(loaded.stage.map.IndexOf(3 + i, 2)).group, old ? converted[i] : groups[i])
-          << version << " group " << groups[i];
-    EXPECT_EQ(loaded.palette.entries[6].chara.group, old ? 73 : 40);
-  }
+  std::memcpy(bytes.data(), "095", 4);
+  LoadedStage loaded;
+  std::string error;
+  ASSERT_TRUE(ParseStageImage(bytes, false, loaded, error)) << error;
+  EXPECT_EQ(loaded.fileVersion, 95);
+  for (int i = 0; i < 10; ++i)
+    EXPECT_EQ(loaded.stage.map.Char(loaded.stage.map.IndexOf(3 + i, 2)).group, converted[i]) << groups[i];
+  EXPECT_EQ(loaded.palette.entries[6].chara.group, 73);
+
+  // Under today's numbering the same bytes stay as they are, and a negative
+  // group is no group at all.
+  std::memcpy(bytes.data(), "432", 4);
+  EXPECT_FALSE(ParseStageImage(bytes, false, loaded, error));
+  EXPECT_EQ(error, "character at 12,2: group -5 is outside 0..126");
+  stage.map.ClearChar(stage.map.IndexOf(12, 2));
+  bytes = SerializeStage(stage, palette, nullptr);
+  ASSERT_TRUE(ParseStageImage(bytes, false, loaded, error)) << error;
+  EXPECT_EQ(loaded.fileVersion, 432);
+  for (int i = 0; i < 9; ++i)
+    EXPECT_EQ(loaded.stage.map.Char(loaded.stage.map.IndexOf(3 + i, 2)).group, groups[i]) << groups[i];
+  EXPECT_EQ(loaded.palette.entries[6].chara.group, 40);
 }
 
 TEST(StageFile, SavingNeverDestroysThePreviousFile) {
