@@ -136,7 +136,11 @@ void ApplyLoadedStage(LoadedStage&& loaded, bool forEditor, Stage& stage, Palett
                       std::vector<int32_t>* inputLog) {
   stage.settings = loaded.stage.settings;
   stage.map = std::move(loaded.stage.map);
-  if (forEditor) stage.undoMap = std::move(loaded.stage.undoMap);
+  // The undo map never outlives the stage it was taken from.
+  if (forEditor)
+    stage.undoMap = std::move(loaded.stage.undoMap);
+  else
+    stage.undoMap.Release();
   palette = std::move(loaded.palette);
   if (inputLog != nullptr) *inputLog = loaded.inputLog ? std::move(*loaded.inputLog) : std::vector<int32_t>{};
 }

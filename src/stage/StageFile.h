@@ -49,7 +49,8 @@ LoadResult LoadStageFile(const StageLoadRequest& request, LoadedStage& out,
                          const std::atomic<bool>* cancel = nullptr);
 
 // Moves a loaded stage into the current data: settings, map and palette; the
-// undo map only for the editor; the input log only when one is given.
+// undo map is emptied, or for the editor sized to the new map and zeroed; the
+// input log only when one is given.
 void ApplyLoadedStage(LoadedStage&& loaded, bool forEditor, Stage& stage, Palette& palette,
                       std::vector<int32_t>* inputLog);
 

@@ -123,7 +123,7 @@ TEST(StageFile, PlainStageLoadsWithAnEmptyReplay) {
   ApplyLoadedStage(std::move(loaded), false, current, currentPalette, &log);
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(current.map == stage.map);
-  EXPECT_EQ(current.undoMap.Width(), 64);  // only the editor's loads size the undo map
+  EXPECT_EQ(current.undoMap.CellCount(), 0);  // every load empties it; only the editor's sizes it
 }
 
 TEST(StageFile, OlderVersionsRenumberCharacterGroups) {

@@ -47,22 +47,25 @@ LoadResult WaitForCancel(const StageLoadRequest&, LoadedStage&, const std::atomi
 
 TEST_F(StageLoaderTest, EditorLoadReplacesStagePaletteUndoMapAndLog) {
   StageLoader loader(host);
-  stage.undoMap.Release();
+  // An undo snapshot of another size and content, from the stage before.
+  ASSERT_TRUE(ResizeStageWidth(stage, palette, 64, ~uint64_t{0}).ok);
+  stage.undoMap = stage.map;
   const LoadResult result = loader.Load(Request("sample.rpl3p432", true), stage, palette, &log);
   ASSERT_TRUE(result.ok()) << result.message;
   EXPECT_EQ(host.notices, 1);
   EXPECT_TRUE(stage.map == sample.map);
   EXPECT_EQ(std::memcmp(&stage.settings, &sample.settings, sizeof(StageSettings)), 0);
   EXPECT_TRUE(palette == samplePalette);
-  EXPECT_EQ(stage.undoMap.Width(), 32);
-  EXPECT_EQ(stage.undoMap.Height(), 15);
+  StageMap zeroed;
+  zeroed.Reset(32, 15);
+  EXPECT_TRUE(stage.undoMap == zeroed);
   EXPECT_EQ(log, sampleLog);
   EXPECT_FALSE(loader.Busy());
 }
 
-TEST_F(StageLoaderTest, GameLoadShowsNoNoticeAndKeepsTheUndoMap) {
+TEST_F(StageLoaderTest, GameLoadShowsNoNoticeAndEmptiesTheUndoMap) {
   StageLoader loader(host);
-  stage.undoMap.Release();
+  ASSERT_EQ(stage.undoMap.CellCount(), 32 * 15);
   ASSERT_TRUE(loader.Load(Request("sample.rpl3p432", false), stage, palette, nullptr).ok());
   EXPECT_EQ(host.notices, 0);
   EXPECT_EQ(stage.undoMap.CellCount(), 0);
