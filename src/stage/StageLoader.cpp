@@ -32,9 +32,16 @@ LoadResult StageLoader::Load(const StageLoadRequest& request, Stage& stage, Pale
       // Wakes as soon as the worker ends; the short bound keeps events flowing.
       if (job->finished.wait_for(lock, std::chrono::milliseconds(1), [&] { return job->done; })) break;
     }
-    if (!host_.PumpEvent()) return LoadFailure(LoadStatus::Interrupted);
-    if ((host_.NowMs() - start) / 1000 > 9)
+    // An abandoned worker is told to stop at once; it only ever writes into
+    // its own job, which nobody applies any more.
+    if (!host_.PumpEvent()) {
+      job->cancel = true;
+      return LoadFailure(LoadStatus::Interrupted);
+    }
+    if ((host_.NowMs() - start) / 1000 > 9) {
+      job->cancel = true;
       return LoadFailure(LoadStatus::TimedOut, std::string(kLoadOutOfMemoryMessage), true);
+    }
   }
   worker_.join();
   job_.reset();

@@ -49,10 +49,12 @@ class StageLoader {
   StageLoader& operator=(const StageLoader&) = delete;
 
   // Reads request.path on the worker and waits for it. On success the stage
-  // (the undo map only for the editor), the palette and, when given, the
-  // input log are replaced; otherwise nothing changes. After more than ten
-  // whole seconds the result is TimedOut, with the out-of-memory message and
-  // closeWindow set.
+  // (the undo map emptied, or sized for the editor), the palette and, when
+  // given, the input log are replaced; otherwise nothing changes. After more
+  // than ten whole seconds the result is TimedOut, with the out-of-memory
+  // message and closeWindow set. A time-out or a quit request cancels the
+  // worker; Stop (or the next Load) then waits for it to end, and what it read
+  // is dropped.
   LoadResult Load(const StageLoadRequest& request, Stage& stage, Palette& palette,
                   std::vector<int32_t>* inputLog);
 

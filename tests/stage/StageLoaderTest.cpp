@@ -45,6 +45,31 @@ LoadResult WaitForCancel(const StageLoadRequest&, LoadedStage&, const std::atomi
   return LoadFailure(LoadStatus::Interrupted);
 }
 
+// A worker that notes when it is told to stop, then finishes a load of its
+// own anyway, as a late reader would.
+struct LateWorker {
+  std::atomic<bool> sawCancel{false};
+
+  StageLoader::LoadFunction Function() {
+    return [this](const StageLoadRequest&, LoadedStage& out, const std::atomic<bool>* cancel) {
+      while (!cancel->load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      sawCancel = true;
+      Palette palette;
+      BuildDefaultPalette(palette);
+      NewStage(out.stage, palette);
+      out.stage.settings.timeLimit = 20;
+      out.palette = palette;
+      return LoadResult{};
+    };
+  }
+
+  // Waits a while for the worker to see the cancel without anyone stopping it.
+  bool CancelSeenUnprompted() const {
+    for (int i = 0; i < 5000 && !sawCancel; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return sawCancel;
+  }
+};
+
 TEST_F(StageLoaderTest, EditorLoadReplacesStagePaletteUndoMapAndLog) {
   StageLoader loader(host);
   // An undo snapshot of another size and content, from the stage before.
@@ -108,6 +133,34 @@ TEST_F(StageLoaderTest, QuitRequestEndsTheWaitAndStopEndsTheWorker) {
   EXPECT_TRUE(loader.Busy());
   loader.Stop();
   EXPECT_FALSE(loader.Busy());
+}
+
+TEST_F(StageLoaderTest, AnAbandonedWorkerIsCancelledAndItsLoadDropped) {
+  struct Case {
+    const char* what;
+    bool quit;
+    uint32_t clockStep;
+    LoadStatus status;
+  };
+  const Case cases[] = {
+      {"time-out", false, 5000, LoadStatus::TimedOut},
+      {"quit", true, 0, LoadStatus::Interrupted},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::FakeLoaderHost waitingHost;
+    waitingHost.quit = c.quit;
+    waitingHost.clockStep = c.clockStep;
+    LateWorker worker;
+    StageLoader loader(waitingHost, worker.Function());
+    const int32_t timeBefore = stage.settings.timeLimit;
+    EXPECT_EQ(loader.Load(Request("sample.rpl3p432", false), stage, palette, &log).status, c.status);
+    EXPECT_TRUE(worker.CancelSeenUnprompted());
+    loader.Stop();
+    EXPECT_FALSE(loader.Busy());
+    EXPECT_EQ(stage.settings.timeLimit, timeBefore);
+    EXPECT_EQ(stage.undoMap.CellCount(), 32 * 15);
+  }
 }
 
 }  // namespace
