@@ -135,10 +135,10 @@ LoadResult LoadStageFile(const StageLoadRequest& request, LoadedStage& out, cons
 void ApplyLoadedStage(LoadedStage&& loaded, bool forEditor, Stage& stage, Palette& palette,
                       std::vector<int32_t>* inputLog) {
   stage.settings = loaded.stage.settings;
-  stage.map = std::move(loaded.stage.map);
+  stage.map.ReplaceCells(std::move(loaded.stage.map));
   // The undo map never outlives the stage it was taken from.
   if (forEditor)
-    stage.undoMap = std::move(loaded.stage.undoMap);
+    stage.undoMap.ReplaceCells(std::move(loaded.stage.undoMap));
   else
     stage.undoMap.Release();
   palette = std::move(loaded.palette);

@@ -44,22 +44,31 @@ void StageMap::ZeroAll() { Reset(width_, height_); }
 
 int StageMap::Checked(int index) const {
   if (index >= 0 && index < CellCount()) return index;
-  ++outOfRange_;
+  Fallbacks().Note("a stage map");
   return 0;
 }
 
 const BlockDef& StageMap::Block(int index) const {
-  if (blocks_.empty()) return scratchBlock_;
+  if (blocks_.empty()) {
+    NoteEmpty();
+    return scratchBlock_;
+  }
   return blocks_[Checked(index)];
 }
 
 BlockDef& StageMap::Block(int index) {
-  if (blocks_.empty()) return scratchBlock_ = BlockDef{};
+  if (blocks_.empty()) {
+    NoteEmpty();
+    return scratchBlock_ = BlockDef{};
+  }
   return blocks_[Checked(index)];
 }
 
 const CharDef& StageMap::Char(int index) const {
-  if (charSlots_.empty()) return kNoChar;
+  if (charSlots_.empty()) {
+    NoteEmpty();
+    return kNoChar;
+  }
   const uint32_t slot = charSlots_[Checked(index)];
   return slot == 0 ? kNoChar : charPool_[slot - 1];
 }
@@ -78,7 +87,10 @@ uint32_t StageMap::AllocChar() {
 void StageMap::FreeChar(uint32_t slot) { freeChars_.push_back(slot); }
 
 CharDef& StageMap::MutableChar(int index) {
-  if (charSlots_.empty()) return scratchChar_ = CharDef{};
+  if (charSlots_.empty()) {
+    NoteEmpty();
+    return scratchChar_ = CharDef{};
+  }
   uint32_t& slot = charSlots_[Checked(index)];
   if (slot == 0) slot = AllocChar();
   return charPool_[slot - 1];
@@ -93,20 +105,26 @@ void StageMap::SetChar(int index, const CharDef& chara) {
 }
 
 void StageMap::ClearChar(int index) {
-  if (charSlots_.empty()) return;
+  if (charSlots_.empty()) return NoteEmpty();
   uint32_t& slot = charSlots_[Checked(index)];
   if (slot != 0) FreeChar(slot);
   slot = 0;
 }
 
 const ItemDef& StageMap::Item(int index) const {
-  if (itemSlots_.empty()) return kNoItem;
+  if (itemSlots_.empty()) {
+    NoteEmpty();
+    return kNoItem;
+  }
   const uint32_t slot = itemSlots_[Checked(index)];
   return slot == 0 ? kNoItem : itemPool_[slot - 1].def;
 }
 
 std::string_view StageMap::Message(int index) const {
-  if (itemSlots_.empty()) return {};
+  if (itemSlots_.empty()) {
+    NoteEmpty();
+    return {};
+  }
   const uint32_t slot = itemSlots_[Checked(index)];
   return slot == 0 ? std::string_view() : std::string_view(itemPool_[slot - 1].message);
 }
@@ -128,7 +146,10 @@ void StageMap::FreeItem(uint32_t slot) {
 }
 
 ItemDef& StageMap::MutableItem(int index) {
-  if (itemSlots_.empty()) return scratchItem_.def = ItemDef{};
+  if (itemSlots_.empty()) {
+    NoteEmpty();
+    return scratchItem_.def = ItemDef{};
+  }
   uint32_t& slot = itemSlots_[Checked(index)];
   if (slot == 0) slot = AllocItem();
   return itemPool_[slot - 1].def;
@@ -142,7 +163,7 @@ void StageMap::SetItem(int index, const ItemDef& item, std::string_view message)
     ClearItem(index);
     return;
   }
-  if (itemSlots_.empty()) return;
+  if (itemSlots_.empty()) return NoteEmpty();
   uint32_t& slot = itemSlots_[Checked(index)];
   if (slot == 0) slot = AllocItem();
   ItemCell& cell = itemPool_[slot - 1];
@@ -151,7 +172,7 @@ void StageMap::SetItem(int index, const ItemDef& item, std::string_view message)
 }
 
 void StageMap::SetMessage(int index, std::string_view message) {
-  if (itemSlots_.empty()) return;
+  if (itemSlots_.empty()) return NoteEmpty();
   uint32_t& slot = itemSlots_[Checked(index)];
   if (slot == 0) slot = AllocItem();
   ItemCell& cell = itemPool_[slot - 1];
@@ -160,7 +181,7 @@ void StageMap::SetMessage(int index, std::string_view message) {
 }
 
 void StageMap::ClearItem(int index) {
-  if (itemSlots_.empty()) return;
+  if (itemSlots_.empty()) return NoteEmpty();
   uint32_t& slot = itemSlots_[Checked(index)];
   if (slot != 0) FreeItem(slot);
   slot = 0;
@@ -223,6 +244,14 @@ void StageMap::ResizeHeight(int newHeight) {
   charSlots_.shrink_to_fit();
   itemSlots_.shrink_to_fit();
   height_ = newHeight;
+}
+
+void StageMap::ReplaceCells(StageMap&& other) {
+  base::RangeFallbacks* const sink = fallbacks_;
+  base::RangeFallbacks own = std::move(ownFallbacks_);
+  *this = std::move(other);
+  fallbacks_ = sink;
+  ownFallbacks_ = std::move(own);
 }
 
 std::size_t StageMap::MemoryBytes() const {

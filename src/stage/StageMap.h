@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/RangeFallbacks.h"
 #include "stage/Definitions.h"
 
 namespace vh::stage {
@@ -37,7 +38,8 @@ class StageMap {
   int ColumnOf(int index) const { return index & (width_ - 1); }
   int RowOf(int index) const { return index >> shift_; }
 
-  // Any index outside the grid uses cell 0 instead (and is counted).
+  // Any index outside the grid uses cell 0 instead, or a blank stand-in when
+  // the grid is empty; each such use is noted in Fallbacks().
   const BlockDef& Block(int index) const;
   BlockDef& Block(int index);
 
@@ -95,7 +97,14 @@ class StageMap {
 
   // Bytes held by the grid, for the memory budget.
   std::size_t MemoryBytes() const;
-  std::size_t OutOfRangeCount() const { return outOfRange_; }
+
+  // Where out-of-range indexes are noted: the application's counter once one
+  // is given (copies of the map keep reporting to it), until then a counter
+  // of the map's own.
+  void ReportFallbacksTo(base::RangeFallbacks& fallbacks) { fallbacks_ = &fallbacks; }
+  base::RangeFallbacks& Fallbacks() const { return fallbacks_ != nullptr ? *fallbacks_ : ownFallbacks_; }
+  // Takes other's size and cells; this map keeps reporting where it did.
+  void ReplaceCells(StageMap&& other);
 
   // Same size and same bytes in every cell (messages included).
   friend bool operator==(const StageMap& a, const StageMap& b);
@@ -107,6 +116,7 @@ class StageMap {
   };
 
   int Checked(int index) const;
+  void NoteEmpty() const { Fallbacks().Note("an empty stage map"); }
   uint32_t AllocChar();
   uint32_t AllocItem();
   void FreeChar(uint32_t slot);
@@ -126,7 +136,8 @@ class StageMap {
   BlockDef scratchBlock_{};
   CharDef scratchChar_{};
   ItemCell scratchItem_{};
-  mutable std::size_t outOfRange_ = 0;
+  base::RangeFallbacks* fallbacks_ = nullptr;
+  mutable base::RangeFallbacks ownFallbacks_;
 };
 
 }  // namespace vh::stage

@@ -4,6 +4,10 @@
 
 #include <cstring>
 #include <limits>
+#include <string_view>
+
+#include "base/RangeFallbacks.h"
+#include "stage/StageFile.h"
 
 namespace vh::stage {
 namespace {
@@ -218,12 +222,40 @@ TEST_F(StageTest, GrowingBeyondFreeMemoryChangesNothing) {
   EXPECT_TRUE(CheckResizeMemory(stage.settings, 512, 512, true, 64u << 20));
 }
 
-TEST_F(StageTest, OutOfRangeIndexUsesCellZero) {
+TEST_F(StageTest, OutOfRangeIndexUsesCellZeroAndIsNotedWhereTheMapReports) {
+  base::RangeFallbacks fallbacks(base::RangeFallbacks::Policy::kCount);
+  int logged = 0;
+  fallbacks.SetLog([&](std::string_view line) { logged += line == base::kOutOfRangeLine ? 1 : 0; });
   StageMap& map = stage.map;
+  map.ReportFallbacksTo(fallbacks);
   map.Block(0).graphic = 9;
+  map.SetChar(0, palette.entries[3].chara);
   EXPECT_EQ(map.Block(-1).graphic, 9);
   EXPECT_EQ(map.Block(map.CellCount()).graphic, 9);
-  EXPECT_EQ(map.OutOfRangeCount(), 2u);
+  EXPECT_EQ(map.Char(1 << 20).graphic, 3);
+  map.ClearItem(-5);
+  EXPECT_EQ(fallbacks.Count(), 4u);
+  EXPECT_EQ(logged, 4);
+
+  // Copies report to the same counter; an empty grid answers a blank record.
+  StageMap copy = map;
+  EXPECT_EQ(copy.Block(-1).graphic, 9);
+  StageMap empty;
+  empty.ReportFallbacksTo(fallbacks);
+  EXPECT_EQ(empty.Char(0), CharDef{});
+  EXPECT_EQ(fallbacks.Count(), 6u);
+}
+
+TEST_F(StageTest, ALoadedMapKeepsReportingWhereTheCurrentOneDid) {
+  base::RangeFallbacks fallbacks(base::RangeFallbacks::Policy::kCount);
+  stage.map.ReportFallbacksTo(fallbacks);
+  stage.undoMap.ReportFallbacksTo(fallbacks);
+  LoadedStage loaded;
+  NewStage(loaded.stage, palette);
+  ApplyLoadedStage(std::move(loaded), true, stage, palette, nullptr);
+  stage.map.Block(-1);
+  stage.undoMap.Block(-1);
+  EXPECT_EQ(fallbacks.Count(), 2u);
 }
 
 TEST_F(StageTest, UndoSnapshotIsAnIndependentCopy) {
