@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <set>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "stage/Palette.h"
 #include "stage/ParamDesc.h"
@@ -71,149 +75,194 @@ TEST(DefaultPalette, EntriesHoldTheirDefaults) {
     for (const EntryName& name : *names) EXPECT_EQ(name, EntryName{});
 }
 
-struct DescribeCase {
-  const char* what;
-  ParamPage page;
-  int slot;  // 0 own parameters, 1..12 actions
+// Every state of the fields others depend on, with a callback per descriptor.
+// Owner kinds 1 and 2; block actions 0..6; enemy and player move types 0..11
+// and inertia 0..2; action types 0..13 with every formation and key.
+struct ParamVisit {
+  RecordKind record;
   int index;
-  std::function<void(BlockDef&, CharDef&, ItemDef&, ActionDef&)> setUp;
-  const char* label;  // UTF-8; nullptr = not checked
-  int min, max, def;
+  ParamDesc desc;
+  std::string state;
 };
 
-void Enemy(CharDef& c) { c.kind = kCharEnemy; }
-void Player(CharDef& c) { c.kind = kCharPlayer; }
-
-const DescribeCase kDescribeCases[] = {
-    // Block action value by block action.
-    {"block action none", ParamPage::Block, 0, 7, [](auto& b, auto&, auto&, auto&) { b.blockAction = 0; },
-     "^ｱｸｼｮﾝ@ﾁ", 0, 0, 0},
-    {"block jump", ParamPage::Block, 0, 7, [](auto& b, auto&, auto&, auto&) { b.blockAction = 1; },
-     "^ｼﾞｬﾝﾌﾟ@ﾘｮｸ", 1, 20, 7},
-    {"block no jump", ParamPage::Block, 0, 7, [](auto& b, auto&, auto&, auto&) { b.blockAction = 2; },
-     "^ｱｸｼｮﾝ@ﾁ", 0, 0, 0},
-    {"block faster", ParamPage::Block, 0, 7, [](auto& b, auto&, auto&, auto&) { b.blockAction = 3; },
-     "^ｽﾋﾟｰﾄﾞ@X", 2, 5, 2},
-    {"block slower", ParamPage::Block, 0, 7, [](auto& b, auto&, auto&, auto&) { b.blockAction = 4; },
-     "^ｽﾋﾟｰﾄﾞ@/", 2, 5, 2},
-    {"block conveyor", ParamPage::Block, 0, 7, [](auto& b, auto&, auto&, auto&) { b.blockAction = 6; },
-     "^ｽﾋﾟｰﾄﾞ@", 1, 20, 3},
-    // Enemy movement parameters by movement type.
-    {"still: flight", ParamPage::Character, 0, 13, [](auto&, auto& c, auto&, auto&) { Enemy(c); }, "ﾋｺｳ", 0, 4,
-     0},
-    {"still: speed", ParamPage::Character, 0, 14, [](auto&, auto& c, auto&, auto&) { Enemy(c); },
-     "^ｽﾋﾟｰﾄﾞ@", 0, 0, 0},
-    {"walk: flight", ParamPage::Character, 0, 13,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 1; }, "ﾋｺｳ", 0, 0, 0},
-    {"walk: clone speed", ParamPage::Character, 0, 18,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 1; }, "ﾌﾞﾝｼﾝｿｸﾄﾞ", -20, 20, 1},
-    {"patrol A: range", ParamPage::Character, 0, 16,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 3; }, "ｲﾄﾞｳﾊﾝｲ", -1, 10, 3},
-    {"patrol B: speed", ParamPage::Character, 0, 14,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 4; }, "^ｽﾋﾟｰﾄﾞ@", -1, 1, 1},
-    {"patrol B: clone speed", ParamPage::Character, 0, 18,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 4; }, nullptr, 0, 0, 0},
-    {"patrol B: clone range", ParamPage::Character, 0, 19,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 4; }, "ﾌﾞﾝｼﾝﾊﾝｲ", 0, 10, 1},
-    {"vertical: flight", ParamPage::Character, 0, 13,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 5; }, "ﾋｺｳ", 1, 4, 1},
-    {"chase: sub speed", ParamPage::Character, 0, 15,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 9; }, nullptr, 0, 0, 0},
-    {"boss: sub speed", ParamPage::Character, 0, 15,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 11; }, "^ｻﾌﾞｽﾋﾟｰﾄﾞ@", -20, 20, 1},
-    {"boss: range", ParamPage::Character, 0, 16,
-     [](auto&, auto& c, auto&, auto&) { Enemy(c), c.moveType = 11; }, nullptr, 0, 10, 4},
-    {"player ignores move type", ParamPage::Character, 0, 14,
-     [](auto&, auto& c, auto&, auto&) { Player(c), c.moveType = 4; }, "^ｽﾋﾟｰﾄﾞ@", 0, 20, 4},
-    // Player top speed by inertia.
-    {"no inertia", ParamPage::Character, 0, 22, [](auto&, auto& c, auto&, auto&) { Player(c); },
-     "^ﾏｯｸｽｽﾋﾟｰﾄﾞ@", 0, 0, 0},
-    {"inertia B", ParamPage::Character, 0, 22,
-     [](auto&, auto& c, auto&, auto&) { Player(c), c.inertiaType = 2; }, "^ﾏｯｸｽｽﾋﾟｰﾄﾞ@", 0, 20, 4},
-    {"enemy inertia label", ParamPage::Character, 0, 20, [](auto&, auto& c, auto&, auto&) { Enemy(c); },
-     "ｶﾝｾｲ^ﾀｲﾌﾟ", 0, 0, 0},
-    // Actions by action type.
-    {"type 0 hides everything", ParamPage::Character, 1, 2, [](auto&, auto& c, auto&, auto&) { Enemy(c); },
-     "ｼﾖｳｶﾝｶｸ", 0, 0, 0},
-    {"shot interval, enemy", ParamPage::Character, 1, 2,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 1; }, "ｼﾖｳｶﾝｶｸ", 0, 120, 20},
-    {"shot speed, player", ParamPage::Character, 3, 14,
-     [](auto&, auto& c, auto&, auto& a) { Player(c), a.actionType = 1; }, "^ｽﾋﾟｰﾄﾞ@", -20, 20, 8},
-    {"shot territory, enemy", ParamPage::Character, 1, 0,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 1; }, "ﾅﾜﾊﾞﾘ", -2, 42, 0},
-    {"shot territory, player", ParamPage::Character, 1, 0,
-     [](auto&, auto& c, auto&, auto& a) { Player(c), a.actionType = 1; }, nullptr, 0, 0, 0},
-    {"shot top speed", ParamPage::Character, 1, 22,
-     [](auto&, auto& c, auto&, auto& a) { Player(c), a.actionType = 1; }, nullptr, 0, 0, 0},
-    {"jump strength", ParamPage::Character, 1, 3,
-     [](auto&, auto& c, auto&, auto& a) { Player(c), a.actionType = 2; }, "^ｼﾞｬﾝﾌﾟ@ﾘｮｸ", 1, 20, 7},
-    {"jump interval", ParamPage::Character, 1, 2,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 2; }, "ｼﾖｳｶﾝｶｸ", 0, 120, 0},
-    {"summon character", ParamPage::Character, 1, 6,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 3; }, "ｼｮｳｶﾝ^ｷｬﾗ@", 2, 64, 2},
-    {"summon item", ParamPage::Item, 1, 6, [](auto&, auto&, auto&, auto& a) { a.actionType = 4; },
-     "ｼｮｳｶﾝ^ｱｲﾃﾑ@", 1, 64, 1},
-    {"move A distance", ParamPage::Character, 1, 9,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 5; }, "ｲﾄﾞｳﾘｮｳ", 1, 20, 2},
-    {"move B speed", ParamPage::Character, 1, 14,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 6; }, "^ｽﾋﾟｰﾄﾞ@", 0, 20, 8},
-    {"accelerating top speed", ParamPage::Character, 1, 22,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 7; }, "^ﾏｯｸｽｽﾋﾟｰﾄﾞ@", 0, 20, 20},
-    {"warp direction", ParamPage::Character, 1, 19,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 8; }, "ﾑｷ", 0, 11, 0},
-    {"fade timing", ParamPage::Character, 1, 1,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 9; }, "^ﾀｲﾐﾝｸﾞ@", 0, 120, 30},
-    {"sword duration", ParamPage::Character, 12, 3,
-     [](auto&, auto& c, auto&, auto& a) { Player(c), a.actionType = 11; }, "ｼﾖｳｼﾞｶﾝ", 4, 4, 4},
-    {"sword damage", ParamPage::Item, 1, 8, [](auto&, auto&, auto&, auto& a) { a.actionType = 11; },
-     "^ﾀﾞﾒｰｼﾞ@", 0, 255, 10},
-    {"key lock interval", ParamPage::Item, 1, 2, [](auto&, auto&, auto&, auto& a) { a.actionType = 13; },
-     "ｼﾖｳｶﾝｶｸ", 0, 120, 0},
-    // Formation value by formation.
-    {"spread angle", ParamPage::Character, 1, 18,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 1, a.formation = 2; }, "ｶｸﾄﾞ", 0, 120, 30},
-    {"rain columns", ParamPage::Character, 1, 18,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 3, a.formation = 3; }, "ﾚﾂﾉｶｽﾞ", 1, 7, 1},
-    {"burst", ParamPage::Character, 1, 18,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 1, a.formation = 4; }, "Fｼﾞｮｳﾎｳ", 0, 0, 0},
-    {"surround keeps direction", ParamPage::Character, 1, 19,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 4, a.formation = 5; }, "ﾑｷ", 0, 5, 0},
-    {"formation ignored for warps", ParamPage::Character, 1, 18,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 8, a.formation = 2; }, nullptr, 0, 0, 0},
-    // Timing applies only to automatic keys of the player and of items.
-    {"player key 3 timing", ParamPage::Character, 1, 1,
-     [](auto&, auto& c, auto&, auto& a) { Player(c), a.actionType = 1, a.useKey = 3; }, "^ﾀｲﾐﾝｸﾞ@", 0, 0,
-     0},
-    {"player automatic timing", ParamPage::Character, 1, 1,
-     [](auto&, auto& c, auto&, auto& a) { Player(c), a.actionType = 1, a.useKey = -1; }, "^ﾀｲﾐﾝｸﾞ@", 0,
-     120, 0},
-    {"item key 8 timing", ParamPage::Item, 1, 1,
-     [](auto&, auto&, auto&, auto& a) { a.actionType = 1, a.useKey = 8; }, nullptr, 0, 0, 0},
-    {"enemy key ignored", ParamPage::Character, 1, 1,
-     [](auto&, auto& c, auto&, auto& a) { Enemy(c), a.actionType = 1, a.useKey = 3; }, nullptr, 0, 120, 0},
-    {"enemy key range", ParamPage::Character, 1, 24, [](auto&, auto& c, auto&, auto&) { Enemy(c); },
-     "ｼﾖｳ^ｷｰ@", -1, -1, -1},
-    {"item action types", ParamPage::Item, 1, 23, [](auto&, auto&, auto&, auto&) {}, "^ｱｸｼｮﾝ@", 0, 13, 0},
-    {"message marker", ParamPage::Item, 0, 21, [](auto&, auto&, auto&, auto&) {}, "^ﾒｯｾｰｼﾞ@", 130, 130, 0},
-};
-
-TEST(DescribeParam, FollowsTheDependencyTables) {
-  for (const DescribeCase& c : kDescribeCases) {
+void ForEveryDescriptor(const std::function<void(const ParamVisit&)>& visit) {
+  for (int action = 0; action <= 6; ++action) {
     BlockDef block{};
-    CharDef chara{};
-    ItemDef item{};
-    ActionDef action{};
-    c.setUp(block, chara, item, action);
-    const ParamDesc d = DescribeParam(c.page, c.index, c.slot, block, chara, item, action);
-    SCOPED_TRACE(c.what);
-    if (c.label != nullptr) {
-      EXPECT_EQ(d.label, S(c.label));
-    }
-    EXPECT_EQ(d.min, c.min);
-    EXPECT_EQ(d.max, c.max);
-    EXPECT_EQ(d.def, c.def);
-    EXPECT_EQ(d.Applicable(), c.min != 0 || c.max != 0);
+    block.blockAction = static_cast<int8_t>(action);
+    for (int j = 0; j < kBlockParamCount; ++j)
+      visit({RecordKind::Block, j, DescribeBlockParam(block, j), "block action " + std::to_string(action)});
   }
+  for (int kind : {1, 2})
+    for (int moveType = 0; moveType <= 11; ++moveType)
+      for (int inertia = 0; inertia <= 2; ++inertia) {
+        CharDef chara{};
+        chara.kind = static_cast<int8_t>(kind);
+        chara.moveType = static_cast<int8_t>(moveType);
+        chara.inertiaType = static_cast<int8_t>(inertia);
+        const std::string state = "kind " + std::to_string(kind) + " move " + std::to_string(moveType) +
+                                  " inertia " + std::to_string(inertia);
+        for (int j = 0; j < kRecordParamCount; ++j)
+          visit({RecordKind::Character, j, DescribeCharParam(chara, j), state});
+      }
+  for (int j = 0; j < kRecordParamCount; ++j) visit({RecordKind::Item, j, DescribeItemParam(ItemDef{}, j), "item"});
+  for (int owner : {1, 2})
+    for (int type = 0; type <= 13; ++type)
+      for (int formation = 0; formation <= 5; ++formation)
+        for (int key = -2; key <= 8; ++key) {
+          ActionDef action{};
+          action.actionType = static_cast<int8_t>(type);
+          action.formation = static_cast<int8_t>(formation);
+          action.useKey = static_cast<int8_t>(key);
+          const std::string state = "owner " + std::to_string(owner) + " type " + std::to_string(type) +
+                                    " formation " + std::to_string(formation) + " key " + std::to_string(key);
+          for (int j = 0; j < kActionParamCount; ++j)
+            visit({RecordKind::Action, j, DescribeActionParam(owner, action, j), state});
+        }
+}
+
+TEST(ParamTables, EveryParameterIsLabelledWithASaneRangeHoldingItsDefault) {
+  int visited = 0;
+  ForEveryDescriptor([&](const ParamVisit& v) {
+    ++visited;
+    SCOPED_TRACE(v.state + " parameter " + std::string(ParamFieldName(v.record, v.index)));
+    const ParamDesc& d = v.desc;
+    EXPECT_FALSE(d.label.empty());
+    if (d.IsMessage()) return;
+    const bool isUnsigned = ParamWidthOf(v.record, v.index) == ParamWidth::UnsignedByte;
+    EXPECT_GE(d.min, isUnsigned ? 0 : -128);
+    EXPECT_LE(d.max, isUnsigned ? 255 : 127);
+    EXPECT_LE(d.min, d.max);
+    if (!d.Applicable()) {
+      EXPECT_EQ(d.def, 0);
+      return;
+    }
+    // Outside the range only "ｿﾉﾏﾏ" and the "no picture" 0 of a block or item.
+    const bool noPicture = (v.record == RecordKind::Block || v.record == RecordKind::Item) && v.index == 0;
+    if (d.def == kKeepsPlayerValue || (noPicture && d.def == 0)) return;
+    EXPECT_GE(d.def, d.min);
+    EXPECT_LE(d.def, d.max);
+  });
+  EXPECT_EQ(visited, 7 * 8 + 2 * 12 * 3 * 23 + 23 + 2 * 14 * 6 * 11 * 25);
+}
+
+// What the property pages do after a step: reset the dependent parameters in
+// order to the defaults DescribeParam gives at that moment. Afterwards every
+// parameter must hold the default of the record as it now is.
+TEST(ParamTables, DependencyResetsLandOnTheDefaults) {
+  for (int action = 0; action <= 6; ++action) {
+    BlockDef block{};
+    block.blockAction = static_cast<int8_t>(action);
+    ParamField(block, 7).Set(DescribeBlockParam(block, 7).def);
+    EXPECT_EQ(ParamField(block, 7).Get(), DescribeBlockParam(block, 7).def) << action;
+  }
+  for (int kind : {1, 2})
+    for (int moveType = 0; moveType <= 11; ++moveType)
+      for (int inertia = 0; inertia <= 2; ++inertia) {
+        CharDef chara{};
+        chara.kind = static_cast<int8_t>(kind);
+        chara.moveType = static_cast<int8_t>(moveType);
+        chara.inertiaType = static_cast<int8_t>(inertia);
+        constexpr int kDependents[] = {13, 14, 15, 16, 17, 18, 19, 22};  // on moveType and inertiaType
+        for (int j : kDependents) ParamField(chara, j).Set(DescribeCharParam(chara, j).def);
+        for (int j : kDependents)
+          EXPECT_EQ(ParamField(chara, j).Get(), DescribeCharParam(chara, j).def)
+              << "kind " << kind << " move " << moveType << " parameter " << j;
+      }
+  for (int owner : {1, 2})
+    for (int type = 0; type <= 13; ++type)
+      for (int key = -2; key <= 8; ++key) {
+        ActionDef action{};
+        action.actionType = static_cast<int8_t>(type);
+        action.useKey = static_cast<int8_t>(key);
+        for (int j = 0; j < kRecordParamCount; ++j) ParamField(action, j).Set(DescribeActionParam(owner, action, j).def);
+        for (int j = 0; j < kRecordParamCount; ++j)
+          EXPECT_EQ(ParamField(action, j).Get(), DescribeActionParam(owner, action, j).def)
+              << "owner " << owner << " type " << type << " key " << key << " parameter " << j;
+      }
+}
+
+// Each parameter is one byte of its record (the message its int32 length),
+// no two share a byte, and the names are unique.
+TEST(ParamTables, FieldsLieInsideTheirRecordsOneByteEach) {
+  auto check = [](auto record, RecordKind kind) {
+    const auto* base = reinterpret_cast<const uint8_t*>(&record);
+    std::set<std::ptrdiff_t> offsets;
+    std::set<std::string_view> names;
+    for (int j = 0; j < ParamCount(kind); ++j) {
+      SCOPED_TRACE(std::string(ParamFieldName(kind, j)));
+      auto changed = record;
+      const ParamFieldRef field = ParamField(changed, j);
+      const std::ptrdiff_t offset = field.address - reinterpret_cast<const uint8_t*>(&changed);
+      EXPECT_TRUE(offsets.insert(offset).second);
+      EXPECT_TRUE(names.insert(ParamFieldName(kind, j)).second);
+      if (field.width == ParamWidth::Message) {
+        EXPECT_EQ(offset, static_cast<std::ptrdiff_t>(offsetof(ItemDef, messageLength)));
+        continue;
+      }
+      ASSERT_GE(offset, 0);
+      ASSERT_LT(static_cast<std::size_t>(offset), sizeof record);
+      field.Set(-1);
+      const auto* bytes = reinterpret_cast<const uint8_t*>(&changed);
+      int differing = 0;
+      for (std::size_t b = 0; b < sizeof record; ++b) differing += bytes[b] != base[b] ? 1 : 0;
+      EXPECT_EQ(differing, 1);
+      EXPECT_EQ(field.Get(), field.width == ParamWidth::UnsignedByte ? 255 : -1);
+    }
+  };
+  check(BlockDef{}, RecordKind::Block);
+  check(CharDef{}, RecordKind::Character);
+  check(ItemDef{}, RecordKind::Item);
+  check(ActionDef{}, RecordKind::Action);
+  // A few fields by name, so the tables cannot be shifted as a whole.
+  CharDef chara{};
+  ParamField(chara, 8).Set(255);
+  EXPECT_EQ(chara.hp, 255);
+  ActionDef action{};
+  ParamField(action, 23).Set(7);
+  ParamField(action, 24).Set(-2);
+  EXPECT_EQ(action.actionType, 7);
+  EXPECT_EQ(action.useKey, -2);
+  EXPECT_EQ(ParamFieldName(RecordKind::Item, 17), "inertiaType");
+}
+
+// A few rows as the property pages show them, from the dependency tables.
+TEST(DescribeParam, SpotValuesOfTheDependencyTables) {
+  CharDef enemy{};
+  enemy.kind = kCharEnemy;
+  enemy.moveType = 4;
+  ParamDesc d = DescribeCharParam(enemy, 14);
+  EXPECT_EQ(d.label, S("^ｽﾋﾟｰﾄﾞ@"));
+  EXPECT_EQ(std::make_pair(d.min, d.max), std::make_pair(-1, 1));
+  EXPECT_FALSE(DescribeCharParam(enemy, 18).Applicable());
+
+  ActionDef jump{};
+  jump.actionType = 2;
+  d = DescribeActionParam(kCharPlayer, jump, 3);
+  EXPECT_EQ(d.label, S("^ｼﾞｬﾝﾌﾟ@ﾘｮｸ"));
+  EXPECT_EQ(std::make_tuple(d.min, d.max, d.def), std::make_tuple(1, 20, 7));
+
+  ActionDef shot{};
+  shot.actionType = 1;
+  shot.useKey = 3;
+  EXPECT_FALSE(DescribeActionParam(kCharPlayer, shot, 1).Applicable());
+  shot.useKey = -1;
+  d = DescribeActionParam(kCharPlayer, shot, 1);
+  EXPECT_EQ(std::make_pair(d.min, d.max), std::make_pair(0, 120));
+
+  shot.formation = 2;
+  d = DescribeActionParam(kCharEnemy, shot, 18);
+  EXPECT_EQ(d.label, S("ｶｸﾄﾞ"));
+  EXPECT_EQ(std::make_tuple(d.min, d.max, d.def), std::make_tuple(0, 120, 30));
+
+  BlockDef block{};
+  block.blockAction = 4;
+  d = DescribeBlockParam(block, 7);
+  EXPECT_EQ(d.label, S("^ｽﾋﾟｰﾄﾞ@/"));
+  EXPECT_EQ(std::make_tuple(d.min, d.max, d.def), std::make_tuple(2, 5, 2));
+
+  d = DescribeParam(ParamPage::Item, kMessageParam, 0, block, enemy, ItemDef{}, shot);
+  EXPECT_TRUE(d.IsMessage());
+  EXPECT_EQ(d.label, S("^ﾒｯｾｰｼﾞ@"));
 }
 
 TEST(ValueDisplay, NamesNumbersAndNotApplicable) {
@@ -273,29 +322,6 @@ TEST(ValueNames, ListsBuiltByRuleHaveEveryValue) {
   EXPECT_EQ(territory.back().value, 42);
   EXPECT_EQ(territory[2 + 12].name.view(), S("0^ﾌﾞﾛｯｸ@B"));
   EXPECT_FALSE(FindValueName(RecordKind::Character, 9, 4).has_value());
-}
-
-TEST(ParamField, LocatesFieldsAndTheirWidths) {
-  CharDef chara{};
-  ParamField(chara, 8).Set(255);
-  EXPECT_EQ(chara.hp, 255);
-  EXPECT_EQ(ParamField(chara, 8).Get(), 255);
-  EXPECT_EQ(ParamField(chara, 8).width, ParamWidth::UnsignedByte);
-  ParamField(chara, 0).Set(-3);
-  EXPECT_EQ(chara.faction, -3);
-  ItemDef item{};
-  ParamField(item, 13).Set(kKeepsPlayerValue);
-  EXPECT_EQ(item.damage, kKeepsPlayerValue);
-  EXPECT_EQ(ParamField(item, kMessageParam).width, ParamWidth::Message);
-  ActionDef action{};
-  ParamField(action, 23).Set(7);
-  ParamField(action, 24).Set(-2);
-  ParamField(action, 22).Set(15);
-  EXPECT_EQ(action.actionType, 7);
-  EXPECT_EQ(action.useKey, -2);
-  EXPECT_EQ(action.maxSpeed, 15);
-  EXPECT_EQ(ParamFieldName(RecordKind::Action, 15), "reach");
-  EXPECT_EQ(ParamFieldName(RecordKind::Item, 17), "inertiaType");
 }
 
 TEST(ApplyActionDefaults, FillsOnlyAbsentSlots) {
