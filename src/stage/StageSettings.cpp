@@ -76,6 +76,21 @@ std::string ScrollLimitFault(const StageSettings& s) {
 
 }  // namespace
 
+// Per field, what a reader does with a stored value:
+// | Field                      | Range                     | Outside it                          |
+// |----------------------------|---------------------------|-------------------------------------|
+// | widthChips, heightChips    | 32..512 (power of 2), 15..512 | refused, as are shift and pixels that do not match |
+// | backgroundIndex            | 0..9                      | refused (indexes the pictures)      |
+// | timeLimit                  | 10..601 (601 = unlimited) | refused                             |
+// | autoScrollX, autoScrollY   | -120..121 (121 = fixed)   | refused                             |
+// | gravity                    | finite, 0.1..0.8          | refused                             |
+// | frameRate                  | 30..120                   | refused; older files: clamped       |
+// | hitTestLevel               | 1..19                     | refused (sets the sub-steps)        |
+// | scrollMin/MaxX, Y          | -1..last screen position  | refused                             |
+// | derived fields 320..375    | -                         | never read: recomputed              |
+// | bgmPath                    | NUL inside 260 bytes      | terminated in its last byte         |
+// initialFlags (any of the 32 bits), the padding and the reserved bytes are
+// carried as stored.
 std::string SettingsFault(const StageSettings& s) {
   if (std::string fault = SizeFault(s); !fault.empty()) return fault;
   if (!Within(s.backgroundIndex, 0, kBackgroundCount - 1))
