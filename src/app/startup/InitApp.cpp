@@ -149,6 +149,8 @@ void CreateScenes(AppState& app) {
 
 bool InitApp(AppState& app) {
   app.rangeFallbacks.SetLog([&app](std::string_view line) { app.diagnostics.DebugLog(line); });
+  app.run.stage.map.ReportFallbacksTo(app.rangeFallbacks);
+  app.run.stage.undoMap.ReportFallbacksTo(app.rangeFallbacks);
   ReadSettings(app);
   if (!ChooseDrawMode(app)) return false;
 
