@@ -67,10 +67,10 @@ int PlaySession::BodyContact(const input::InputState& input) {
     if (faction == player_.faction) continue;
     // Defeats change no list here (the defeated stay until their animation ends).
     for (objects::Character* c : objectsByFaction_[static_cast<std::size_t>(faction)]) {
-      if (c == &player_) continue;
+      // The overlap first: it rules out nearly every character at once.
+      if (c == &player_ || !c->contactBox.Overlaps(player_.contactBox)) continue;
       auto& e = static_cast<objects::Enemy&>(*c);
       if (e.dead || e.IsBlock() || !e.Appears(flags) || player_.Guarded(e.id) || e.Guarded(player_.id)) continue;
-      if (!e.contactBox.Overlaps(player_.contactBox)) continue;
       const int result = ContactWith(e, input);
       if (result != kResultNone) return result;
     }

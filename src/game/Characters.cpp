@@ -112,19 +112,14 @@ int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& r
 
 int PlaySession::UpdateCharacters(bool blockCharacters, const input::InputState& input) {
   const uint32_t flags = world_.activeFlagMask;
-  for (auto it = characters_.begin(); it != characters_.end();) {
+  for (const auto it : blockCharacters ? blockCandidates_ : otherCandidates_) {
     objects::Enemy& e = *it;
-    if (e.IsBlock() != blockCharacters || e.dead || !e.Appears(flags) || !WakeCheck(e)) {
-      ++it;
-      continue;
-    }
+    if (e.dead || !e.Appears(flags) || !WakeCheck(e)) continue;
     bool remove = false;
     const int result = UpdateCharacter(e, blockCharacters, remove, input);
     if (remove) {
       RemoveFromFactions(&e);
-      it = characters_.erase(it);
-    } else {
-      ++it;
+      characters_.erase(it);
     }
     if (result != kResultNone) return result;
   }

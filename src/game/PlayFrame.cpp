@@ -20,6 +20,11 @@ namespace {
 
 bool OverlapsView(double low, double high, double pos, int view) { return high >= pos && pos + view > low; }
 
+// The conditions of the wake check that do not depend on the other characters.
+bool MayWake(const objects::Enemy& e) {
+  return e.inViewNow || e.groupMask != 0 || (!e.flying && (e.jumping || (e.awake && e.airborne)));
+}
+
 }  // namespace
 
 bool PlaySession::TickTime() {
@@ -54,7 +59,10 @@ void PlaySession::PrepareObjects() {
   player_.CountDownGuard();
   player_.active = 1;
   groupsInView_ = 0;
-  for (objects::Enemy& e : characters_) {
+  blockCandidates_.clear();
+  otherCandidates_.clear();
+  for (auto it = characters_.begin(); it != characters_.end(); ++it) {
+    objects::Enemy& e = *it;
     e.CountDownGuard();
     if (e.Appears(flags)) {
       const bool inX = OverlapsView(e.x, e.right, cx.pos, cx.view);
@@ -65,6 +73,7 @@ void PlaySession::PrepareObjects() {
     } else {
       e.active = e.inViewNow = 0;
     }
+    if (!e.dead && MayWake(e)) (e.IsBlock() ? blockCandidates_ : otherCandidates_).push_back(it);
     e.ClearBlocked();
     e.SavePosition();
   }

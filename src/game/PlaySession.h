@@ -141,6 +141,9 @@ class PlaySession {
   int32_t suppressButtons_ = 0;
   std::deque<std::string> messages_;
   Popup popup_;
+  // Characters that may act in the running sub-step, in list order: the
+  // sleeping majority of a large list is looked at once per sub-step only.
+  std::vector<std::list<objects::Enemy>::iterator> blockCandidates_, otherCandidates_;
   std::vector<std::string> newModalTexts_;     // of the running frame
   std::optional<std::string> newPopupText_;
 };

@@ -31,6 +31,13 @@ struct ContactGuardEntry {
 
 class Character : public GameObject {
  public:
+  // Read or written for every character in every sub-step; kept together.
+  int32_t blockedLeft = 0, blockedRight = 0, blockedUp = 0, blockedDown = 0;
+  int32_t dead = 0;
+  Box contactBox;
+  double prevX = 0, prevY = 0, prevRight = 0, prevBottom = 0;
+  std::vector<ContactGuardEntry> contactGuard;
+
   double knockVx = 0, knockVy = 0;
   int32_t knocked = 0;
   double prevKnockVy = 0;
@@ -41,20 +48,15 @@ class Character : public GameObject {
   int32_t ceilingHit = 0;
   int32_t fallCount = 0;
   int32_t standingOn = kNoCell;    // runtime block cell under the feet
-  int32_t dead = 0;
   int32_t deathTimer = 0;
-  int32_t blockedLeft = 0, blockedRight = 0, blockedUp = 0, blockedDown = 0;
   int32_t hidden = 0;              // not drawn until its appearance condition holds
   int32_t riding = 0;
   int32_t ridingId = 0;
-  double prevX = 0, prevY = 0, prevRight = 0, prevBottom = 0;
   stage::CharDef def{};
   int32_t hpNow = 0;
   HpBar hpBar;
-  std::vector<ContactGuardEntry> contactGuard;
   int32_t alwaysTransparent = 0;
   int32_t transparentNow = 0;
-  Box contactBox;
   IntRect contactRect, baseContactRect;
   Box hitBox;
   IntRect hitRect, baseHitRect;

@@ -15,13 +15,13 @@ class Enemy : public Character {
  public:
   Enemy() = default;
 
-  Item carried;
+  // Read for every character in every sub-step; kept together.
   uint32_t appearMask = 0;
   uint32_t groupMask = 0;
   int32_t groupKind = 0;
   int32_t ignoreViewX = 0, ignoreViewY = 0;
   int32_t inViewNow = 0;
-  int32_t onScreen = 0;
+  int32_t awake = 0;
   double enemySpeed = 0, enemySubSpeed = 0;
   int32_t motionState = 0;
   int32_t territoryMet = 0;
@@ -30,9 +30,9 @@ class Enemy : public Character {
   int32_t motionLength = 0;
   int32_t motionDirX = 0, motionDirY = 0;
   std::array<int32_t, 4> charge{};
-  int32_t awake = 0;
   int32_t jumpState = 0;
   std::vector<ActionSlot> enemyActions;
+  Item carried;
 
   bool Appears(uint32_t activeFlags) const {
     return appearMask == 0 || (appearMask & activeFlags) != 0;

@@ -43,7 +43,6 @@ class GameObject {
   int32_t party = 0;
   int32_t faction = 0;
   int32_t id = 0;
-  double x = 0, y = 0, right = 0, bottom = 0;
   int32_t cellLeft = 0, cellTop = 0, cellRight = 0, cellBottom = 0;
   int32_t graphic = 0;
   Animation anim;
@@ -59,8 +58,11 @@ class GameObject {
   int32_t facing = 1;
   int32_t flying = 0;
   int8_t blockMode = 1;   // 0 passes through blocks, 1 stopped, 2 destroyed
-  int32_t active = 0;
   int32_t phase = 0;
+  // Last, next to what subclasses read every sub-step, so that the frame's
+  // pass over a long character list touches few cache lines per object.
+  int32_t active = 0;
+  double x = 0, y = 0, right = 0, bottom = 0;
 
   int FacingSign() const { return facing == 1 ? 1 : -1; }
   bool PassesBlocks() const { return flying != 0 && blockMode == 0; }

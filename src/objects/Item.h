@@ -22,7 +22,6 @@ class Item : public GameObject {
   stage::ItemDef itemDef{};
   std::string message;          // bytes including the NUL; empty for none
   int32_t used = 0;
-  int32_t onScreen = 0;
 
   bool Empty() const { return itemDef.graphic == 0; }
   bool Appears(uint32_t activeFlags) const {

@@ -31,7 +31,6 @@ class Shot : public GameObject {
   int32_t enemyShot = 0;
   int32_t age = 0;
   int32_t fresh = 1;
-  int32_t onScreen = 0;
   int32_t ownerFaction = 0;
   std::vector<int32_t> hitList;  // ids of the characters already hit
   ShotDef shotDef{};
