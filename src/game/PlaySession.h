@@ -59,6 +59,11 @@ class PlaySession {
   // Decide on the oldest modal message: removes it; the state to go to when
   // none is left (clear when a goal is pending, else play), else kStay.
   NextState CloseMessage();
+  // The stage-start banner ended: the player stands in its first pose.
+  void EndStageStartBanner() {
+    player_.anim.SetPose(0);
+    player_.walkPoseFlag = 0;
+  }
   // A menu or message closed: buttons read as released until all are up.
   void SuppressButtons() { suppressButtons_ = 1; }
 

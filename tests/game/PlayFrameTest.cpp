@@ -334,3 +334,67 @@ TEST(PlayFrame, AReplayFeedsEverySubStepAndEndsWhenItRunsOut) {
 
 }  // namespace
 }  // namespace vh::game
+
+namespace vh::game {
+namespace {
+
+TEST(Camera, AFixedAxisHoldsThePlayerInsideTheScreen) {
+  TestStage t;
+  t.Settings([](stage::StageSettings& s) { s.autoScrollX = stage::kFixedScroll; });
+  std::string row(64, ' ');
+  row[4] = 'P';
+  Play play(t.Build({"", "", "", "", "", "", "", "", "", "", "", "", "", row, std::string(64, '#')}));
+  const objects::World& w = play.session.World();
+  const double camera = w.cameraX.pos;
+  const objects::Player& p = play.session.Player();
+  int blocked = 0;
+  for (int i = 0; i < 300; ++i) {
+    play.Frames(1, input::kRight);
+    blocked += p.blockedRight;
+    EXPECT_LT(p.right - camera, 640.0);
+  }
+  EXPECT_EQ(w.cameraX.pos, camera);
+  EXPECT_GT(blocked, 0);
+  EXPECT_GE(p.right - camera, 638.0);
+  EXPECT_EQ(p.dead, 0);
+}
+
+TEST(Camera, AFlyingPlayerDriftsWithTheAutoScrollUntilTheCameraStops) {
+  TestStage t;
+  t.Settings([](stage::StageSettings& s) { s.autoScrollX = 20; });  // 2 pixels a frame
+  t.Legend('P', [](stage::StageMap& m, int i) {
+    stage::CharDef d = test::PlayerDef();
+    d.flight = 2;
+    m.SetChar(i, d);
+  });
+  std::string row(64, ' ');
+  row[10] = 'P';
+  Play play(t.Build({"", "", "", "", "", "", "", row, "", "", "", "", "", "", std::string(64, '#')}));
+  const objects::World& w = play.session.World();
+  const objects::Player& p = play.session.Player();
+  const double startX = p.x, startCamera = w.cameraX.pos;
+  play.Frames(50);
+  EXPECT_NEAR(w.cameraX.pos - startCamera, 100, 1e-6);
+  EXPECT_NEAR(p.x - startX, 100, 1e-6);
+  play.Frames(800);
+  EXPECT_EQ(w.cameraX.clamped, 1);
+  const double x = p.x;
+  play.Frames(10);
+  EXPECT_DOUBLE_EQ(p.x, x);
+}
+
+TEST(Camera, AWalkingPlayerPushedOffTheBottomOfAScrollingScreenMisses) {
+  TestStage t;
+  t.Settings([](stage::StageSettings& s) { s.autoScrollY = -20; });  // the view moves up
+  std::vector<std::string> rows(40);
+  rows[38] = "  P";
+  rows[39] = std::string(32, '#');
+  Play play(t.Build(rows));
+  FrameResult r;
+  for (int i = 0; i < 600 && r.result == kResultNone; ++i) r = play.Frames(1);
+  EXPECT_EQ(r.result, kResultMiss);
+  EXPECT_EQ(play.session.Player().blockedDown, 1);
+}
+
+}  // namespace
+}  // namespace vh::game
