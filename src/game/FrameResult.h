@@ -40,6 +40,7 @@ struct FrameResult {
   std::vector<std::string> modalTexts;   // queued this frame, oldest first
   std::optional<std::string> popupText;  // the popup set this frame
   std::vector<SubStepRecord> subStepInputs;
+  std::vector<std::string> debugLines;   // for the debug log, in order
 };
 
 // Replay input: fills one sub-step's input; false when the replay has no more.

@@ -84,7 +84,7 @@ int PlaySession::PlayerAgainstItems(const input::InputState& input) {
   for (std::size_t i = 0; i < items_.size();) {
     Item& item = items_[i];
     const int pickup = item.itemDef.pickup;
-    if (!item.Appears(world_.activeFlagMask) || item.used || pickup == objects::kPickupNever) {
+    if (!item.Appears(world_.activeFlagMask) || pickup == objects::kPickupNever) {
       ++i;
       continue;
     }

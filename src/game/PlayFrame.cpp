@@ -120,6 +120,7 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
                                       SubStepSource* replay) {
   FrameResult out;
   world_.sounds.clear();
+  world_.debugLog.clear();
   newModalTexts_.clear();
   newPopupText_.reset();
   if (player_.moveKeysOff) input::ClearDirections(input);
@@ -147,6 +148,8 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
   if (running) FinishFrame(input, out);
   out.sounds = std::move(world_.sounds);
   world_.sounds.clear();
+  out.debugLines = std::move(world_.debugLog);
+  world_.debugLog.clear();
   out.modalTexts = std::move(newModalTexts_);
   out.popupText = std::move(newPopupText_);
   return out;

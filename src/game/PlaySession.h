@@ -9,6 +9,7 @@
 #include <list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/FrameResult.h"
@@ -23,6 +24,8 @@
 
 namespace vh::game {
 
+inline constexpr std::string_view kSetStageMemoryMessage =
+    "メモリ不足により、ステージの初期設定に失敗しました！";
 inline constexpr std::size_t kListCap = 50000;
 inline constexpr int kFactionCount = 8;
 inline constexpr int32_t kSecondFrames = 60;
@@ -42,7 +45,8 @@ class PlaySession {
   PlaySession& operator=(const PlaySession&) = delete;
 
   // Builds the runtime world from `stage`, which must outlive the session's
-  // use of it (a retry sets it up again). False when memory ran out.
+  // use of it (a retry sets it up again). False when memory ran out: the
+  // caller shows kSetStageMemoryMessage and closes.
   bool SetStage(const stage::Stage& stage, const input::InputState& input = {});
 
   // One displayed frame of the play state. `input` is the scene's record for

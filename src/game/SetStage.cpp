@@ -17,6 +17,20 @@ namespace {
 // A scroll limit of -1 means none.
 constexpr int32_t kNoLimit = -1;
 
+// Camera limits from settings of any value: a damaged stage may hold limits
+// whose pixel values do not fit an int; they end far outside every map.
+int32_t Limit(int64_t pixels) {
+  constexpr int64_t kFar = int64_t{1} << 24;
+  return static_cast<int32_t>(std::clamp(pixels, -kFar, kFar));
+}
+
+int64_t Cells(int32_t setting) { return int64_t{setting} * 32; }
+
+// A time limit outside 0..600 that is not "unlimited" counts as its nearest.
+int32_t TimeLimit(int32_t limit) {
+  return limit == stage::kUnlimitedTime ? limit : std::clamp(limit, 0, 600);
+}
+
 }  // namespace
 
 void PlaySession::SetUpCamera(const stage::StageSettings& s, int widthChips, int rows) {
@@ -30,8 +44,8 @@ void PlaySession::SetUpCamera(const stage::StageSettings& s, int widthChips, int
   cx.mapShift = world_.blocks.Shift();
   cx.nearEdge = cx.marginCells * 32;
   cx.farEdge = std::max(0, (cx.mapCells - cx.marginCells) * 32);
-  cx.minimum = s.scrollMinX == kNoLimit ? cx.nearEdge : cx.nearEdge + s.scrollMinX * 32;
-  cx.maximum = s.scrollMaxX == kNoLimit ? cx.farEdge : cx.nearEdge + (s.scrollMaxX + 20) * 32;
+  cx.minimum = s.scrollMinX == kNoLimit ? cx.nearEdge : Limit(cx.nearEdge + Cells(s.scrollMinX));
+  cx.maximum = s.scrollMaxX == kNoLimit ? cx.farEdge : Limit(cx.nearEdge + Cells(s.scrollMaxX) + 640);
   cx.maximum = std::max(cx.maximum, cx.minimum);
 
   CameraAxis& cy = world_.cameraY;
@@ -43,8 +57,8 @@ void PlaySession::SetUpCamera(const stage::StageSettings& s, int widthChips, int
   cy.mapCells = rows + 20;
   cy.nearEdge = 320;
   cy.farEdge = std::max(0, (rows + 20 - 10) * 32);
-  cy.minimum = s.scrollMinY == kNoLimit ? 320 : (s.scrollMinY + 10) * 32;
-  cy.maximum = s.scrollMaxY == kNoLimit ? cy.farEdge : (s.scrollMaxY + 25) * 32;
+  cy.minimum = s.scrollMinY == kNoLimit ? 320 : Limit(Cells(s.scrollMinY) + 320);
+  cy.maximum = s.scrollMaxY == kNoLimit ? cy.farEdge : Limit(Cells(s.scrollMaxY) + 800);
   cy.maximum = std::max(cy.maximum, cy.minimum);
 
   cx.SetAutoScroll(s.autoScrollX, world_.units.nd);
@@ -121,7 +135,6 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   try {
     world_.blocks.Reset(2 * width, rows + 20, map.Shift() + 1);
   } catch (const std::bad_alloc&) {
-    world_.debugLog.emplace_back("メモリ不足により、ステージの初期設定に失敗しました！");
     return false;
   }
   SetUpCamera(stage.settings, width, rows);
@@ -150,7 +163,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
 
   frameCount_ = 0;
   groupsInView_ = 0;
-  timeLeft_ = stage.settings.timeLimit;
+  timeLeft_ = TimeLimit(stage.settings.timeLimit);
   clearNextStage_ = 0;
   progress_.clearRate = 0;
   if (mode_.playMode == kPlayModeReplay) progress_.score = 0;

@@ -62,7 +62,7 @@ void Character::SetBodyScale(World& world, int newScale, int oldScale) {
 
 void Character::ResetCharacterState() {
   knockVx = knockVy = prevKnockVy = 0;
-  knocked = jumpLocked = jumping = landedFlag = fallCount = hidden = 0;
+  knocked = jumpLocked = jumping = fallCount = 0;
   standingOn = kNoCell;
   dead = deathTimer = 0;
   ClearBlocked();

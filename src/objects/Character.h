@@ -44,12 +44,10 @@ class Character : public GameObject {
   int32_t airborne = 1;
   int32_t jumpLocked = 0;
   int32_t jumping = 0;
-  int32_t landedFlag = 0;
   int32_t ceilingHit = 0;
   int32_t fallCount = 0;
   int32_t standingOn = kNoCell;    // runtime block cell under the feet
   int32_t deathTimer = 0;
-  int32_t hidden = 0;              // not drawn until its appearance condition holds
   int32_t riding = 0;
   int32_t ridingId = 0;
   stage::CharDef def{};

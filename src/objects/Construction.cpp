@@ -47,7 +47,9 @@ int ScaleOf(const stage::CharDef& def) { return def.giantScale; }
 void InitCharacterCommon(Character& c, const stage::CharDef& def, const Units& u) {
   c.ResetCharacterState();
   c.def = def;
-  if (c.def.giantScale == 0) c.def.giantScale = 1;
+  // 0 means normal size; a negative scale (damaged data) would give a body of
+  // negative size, so it is normal size too.
+  if (c.def.giantScale < 1) c.def.giantScale = 1;
   c.hpNow = c.def.hp;
   c.alwaysTransparent = def.transparent != 0 ? 1 : 0;
   c.transparentNow = 0;

@@ -21,7 +21,6 @@ class Item : public GameObject {
   int32_t itemTag = 0;
   stage::ItemDef itemDef{};
   std::string message;          // bytes including the NUL; empty for none
-  int32_t used = 0;
 
   bool Empty() const { return itemDef.graphic == 0; }
   bool Appears(uint32_t activeFlags) const {

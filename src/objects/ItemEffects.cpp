@@ -50,7 +50,7 @@ void SetFlight(Player& p, World& w, int flight) {
   if (!p.flying && flewBefore) {
     w.debugLog.emplace_back("Jump Clear 2 !");
     p.vx = p.vy = p.inertiaVx = p.inertiaVy = 0;
-    p.landedFlag = p.fallCount = p.hidden = 0;
+    p.fallCount = 0;
     p.jumping = p.jumpLocked = p.ceilingHit = 0;
     p.standingOn = kNoCell;
     p.airborne = 1;

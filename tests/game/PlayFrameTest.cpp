@@ -251,7 +251,9 @@ TEST(PlayFrame, AutoScrollPushesTheWalkingPlayerAndCrushesItAgainstAWall) {
   for (; frames < 400 && r.result == kResultNone; ++frames) r = play.Frames(1);
   EXPECT_EQ(r.result, kResultMiss);
   EXPECT_GT(play.session.World().cameraX.pos, start);
-  EXPECT_EQ(play.session.World().debugLog.back(), "Dead4");
+  ASSERT_EQ(r.debugLines.size(), 2u);
+  EXPECT_EQ(r.debugLines[0].rfind("Yasiyu.LRUD = 1,1,", 0), 0u) << r.debugLines[0];
+  EXPECT_EQ(r.debugLines[1], "Dead4");
 }
 
 TEST(PlayFrame, TheCameraFollowsAWalkingPlayerUntilTheStageEdge) {
