@@ -144,3 +144,28 @@ TEST(SetStage, TheStageStartRecordsLivesAndScoreForTheRetry) {
 
 }  // namespace
 }  // namespace vh::game
+
+namespace vh::game {
+namespace {
+
+TEST(SetStage, DamagedSettingsStayInRange) {
+  test::TestStage t;
+  t.Settings([](stage::StageSettings& s) {
+    s.scrollMinX = -369098728;
+    s.scrollMaxX = 2000000000;
+    s.scrollMinY = 2000000000;
+    s.scrollMaxY = -2000000000;
+    s.timeLimit = -2147483647 - 1;
+  });
+  std::vector<std::string> rows(15);
+  rows[13] = "  P";
+  rows[14] = std::string(32, '#');
+  test::Play play(t.Build(rows));
+  EXPECT_EQ(play.session.TimeLeft(), 0);
+  play.Frames(61, input::kRight);
+  EXPECT_EQ(play.session.Player().dead, 1);  // no time: the first second ends the life
+  EXPECT_LE(std::abs(play.session.World().cameraY.pos), 1 << 24);
+}
+
+}  // namespace
+}  // namespace vh::game
