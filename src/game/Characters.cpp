@@ -118,8 +118,7 @@ int PlaySession::UpdateCharacters(bool blockCharacters, const input::InputState&
     bool remove = false;
     const int result = UpdateCharacter(e, blockCharacters, remove, input);
     if (remove) {
-      RemoveFromFactions(&e);
-      characters_.erase(it);
+      EraseCharacter(it);
     }
     if (result != kResultNone) return result;
   }

@@ -21,8 +21,10 @@ namespace {
 bool OverlapsView(double low, double high, double pos, int view) { return high >= pos && pos + view > low; }
 
 // The conditions of the wake check that do not depend on the other characters.
+// Only a character that acted can be jumping, and acting sets `awake`, so a
+// sleeper is ruled out by the fields next to `awake` alone.
 bool MayWake(const objects::Enemy& e) {
-  return e.inViewNow || e.groupMask != 0 || (!e.flying && (e.jumping || (e.awake && e.airborne)));
+  return e.inViewNow || e.groupMask != 0 || (e.awake && !e.flying && (e.jumping || e.airborne));
 }
 
 }  // namespace
@@ -61,7 +63,7 @@ void PlaySession::PrepareObjects() {
   groupsInView_ = 0;
   blockCandidates_.clear();
   otherCandidates_.clear();
-  for (auto it = characters_.begin(); it != characters_.end(); ++it) {
+  for (const auto it : order_) {
     objects::Enemy& e = *it;
     e.CountDownGuard();
     if (e.Appears(flags)) {
@@ -212,8 +214,7 @@ void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
 
 void PlaySession::TrimLists() {
   while (characters_.size() > kListCap) {
-    RemoveFromFactions(&characters_.back());
-    characters_.pop_back();
+    EraseCharacter(std::prev(characters_.end()));
   }
   while (characterShots_.size() > kListCap) characterShots_.pop_back();
   while (player_.playerShots.size() > kListCap) player_.playerShots.pop_back();
@@ -223,21 +224,24 @@ void PlaySession::RemoveFromFactions(const objects::Character* c) {
   for (auto& list : objectsByFaction_) std::erase(list, c);
 }
 
+void PlaySession::EraseCharacter(std::list<objects::Enemy>::iterator it) {
+  RemoveFromFactions(&*it);
+  std::erase(order_, it);
+  characters_.erase(it);
+}
+
 // What the drawing pass decides: animations advance, defeat animations run
 // out, and a dead player's ends in a retry or the game over.
 void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) {
   if (popup_.timer < 120) popup_.timer += 1;
   if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(objects::kSoundCount);
-  for (auto it = characters_.begin(); it != characters_.end();) {
+  std::vector<std::list<objects::Enemy>::iterator> finished;
+  for (const auto it : order_) {
     objects::Enemy& e = *it;
-    if (e.dead && ++e.deathTimer > kEnemyDeathFrames) {
-      RemoveFromFactions(&e);
-      it = characters_.erase(it);
-      continue;
-    }
-    if (!e.dead && e.active) e.anim.Advance();
-    ++it;
+    if (e.dead && ++e.deathTimer > kEnemyDeathFrames) finished.push_back(it);
+    else if (!e.dead && e.active) e.anim.Advance();
   }
+  for (const auto it : finished) EraseCharacter(it);
   for (objects::Item& item : items_)
     if (item.active && item.itemDef.transparent != 1) item.anim.Advance();
   if (!player_.dead) {

@@ -127,6 +127,8 @@ class PlaySession {
   int Defeat(objects::Enemy& e, const input::InputState& input);
   void ShowText(const std::string& text, bool modal);
   void RemoveFromFactions(const objects::Character* c);
+  // Removes a character from the list, its side's list and the list order.
+  void EraseCharacter(std::list<objects::Enemy>::iterator it);
 
   PlayProgress& progress_;
   RunMode mode_;
@@ -134,6 +136,9 @@ class PlaySession {
   objects::World world_;
   objects::Player player_;
   std::list<objects::Enemy> characters_;
+  // The character list in its order as a vector: walking it loads many
+  // characters at once where following the list's links loads one at a time.
+  std::vector<std::list<objects::Enemy>::iterator> order_;
   std::vector<objects::Item> items_;
   std::list<objects::Shot> characterShots_;
   std::array<std::vector<objects::Character*>, kFactionCount> objectsByFaction_;

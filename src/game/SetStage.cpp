@@ -91,6 +91,7 @@ void PlaySession::CreateCharacters(const stage::CharDef& placed, int col, int ro
   for (int copy = 0; copy <= placed.cloneCount; ++copy) {
     if (characters_.size() >= kListCap) return;
     objects::Enemy& e = characters_.emplace_back();
+    order_.push_back(std::prev(characters_.end()));
     objects::InitEnemy(e, world_, nextCharacterId_++, def, col, row, carried);
     objects::AdvanceClone(def, world_.units);
   }
@@ -147,6 +148,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
 
   world_.activeFlagMask = stage.settings.initialFlags;
   characters_.clear();
+  order_.clear();
   items_.clear();
   CreatePlacements(map);
   for (objects::Enemy& e : characters_) e.ComputeScreenRect(world_);

@@ -69,6 +69,33 @@ void PlaceAtCell(Character& c, World& world, int col, int row) {
   c.SettleY(world);
 }
 
+// Group value g: the group bit, group kind A (0), B (1) or all (2), and the
+// view axes that need not overlap for the enemy to wake.
+void DecodeGroup(Enemy& e, int g) {
+  int axisCode = 0;
+  e.groupMask = 0;
+  e.groupKind = 0;
+  e.ignoreViewX = e.ignoreViewY = 0;
+  if (g <= 2) {
+    axisCode = g;
+  } else if (g <= 5) {
+    e.groupKind = 1;
+    axisCode = g - 3;
+  } else if (g <= 65) {
+    e.groupMask = 1u << ((g - 6) / 3);
+    axisCode = (g - 6) % 3;
+  } else if (g <= 125) {
+    e.groupMask = 1u << ((g - 66) / 3);
+    e.groupKind = 1;
+    axisCode = (g - 66) % 3;
+  } else {
+    e.groupKind = 2;
+    e.ignoreViewX = e.ignoreViewY = 1;
+  }
+  if (axisCode == 1) e.ignoreViewY = 1;
+  if (axisCode == 2) e.ignoreViewX = 1;
+}
+
 }  // namespace
 
 Territory DecodeEnemyTerritory(int v) {
@@ -183,18 +210,7 @@ void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, in
   e.charge = {};
   e.territoryMet = e.territoryRange = e.territoryKind = e.awake = e.jumpState = e.motionState = 0;
   e.carried = carried != nullptr ? *carried : Item{};
-  const int g = static_cast<uint8_t>(def.group);
-  int axisCode = 0;
-  e.groupMask = 0;
-  e.groupKind = 0;
-  e.ignoreViewX = e.ignoreViewY = 0;
-  if (g <= 2) axisCode = g;
-  else if (g <= 5) { e.groupKind = 1; axisCode = g - 3; }
-  else if (g <= 65) { e.groupMask = 1u << ((g - 6) / 3); axisCode = (g - 6) % 3; }
-  else if (g <= 125) { e.groupMask = 1u << ((g - 66) / 3); e.groupKind = 1; axisCode = (g - 66) % 3; }
-  else { e.groupKind = 2; e.ignoreViewX = e.ignoreViewY = 1; }
-  if (axisCode == 1) e.ignoreViewY = 1;
-  if (axisCode == 2) e.ignoreViewX = 1;
+  DecodeGroup(e, static_cast<uint8_t>(def.group));
   e.inViewNow = 0;
   e.appearMask = BlockMap::MaskOfFlag(def.appearFlag);
   e.anim.SetPose(1 - e.flying);

@@ -95,6 +95,19 @@ void ImpactStart(Character& c, const Units& units, int strength, double dx, doub
   c.knocked = 1;
 }
 
+void ApplyVerticalCarry(Character& c, bool stands) {
+  if (c.knockVy != 0) {
+    if (c.flying) c.vy += c.knockVy;
+    else if (c.knockVy > 0 && stands) c.knockVy = 0;
+    else c.vy = c.knockVy + (c.vy - c.prevKnockVy);
+  }
+  c.prevKnockVy = c.knockVy;
+  if (c.knockVy == 0 && c.flying && c.inertiaVy != 0) {
+    ApplyFriction(c.inertiaVy, c.friction);
+    c.vy += c.inertiaVy;
+  }
+}
+
 void DecayImpact(Character& c, const Units& units) {
   DecayToward0(c.knockVx, 1.0 / units.nd);
   DecayToward0(c.knockVy, 1.0 / units.nd);

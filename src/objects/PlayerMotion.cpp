@@ -56,20 +56,6 @@ int Player::MoveX(World& world) {
   return 0;
 }
 
-// The vertical knock-back and the flying inertia, shared with the enemies.
-void ApplyVerticalCarry(Character& c, bool stands) {
-  if (c.knockVy != 0) {
-    if (c.flying) c.vy += c.knockVy;
-    else if (c.knockVy > 0 && stands) c.knockVy = 0;
-    else c.vy = c.knockVy + (c.vy - c.prevKnockVy);
-  }
-  c.prevKnockVy = c.knockVy;
-  if (c.knockVy == 0 && c.flying && c.inertiaVy != 0) {
-    ApplyFriction(c.inertiaVy, c.friction);
-    c.vy += c.inertiaVy;
-  }
-}
-
 int Player::MoveY(World& world) {
   ApplyVerticalCarry(*this, Stands(world));
   const int r = MoveVertical(world, flying ? kClampLimits : kClampMap);
