@@ -13,20 +13,14 @@
 
 namespace {
 
-// A faction outside 0..7 takes the counted element-0 fall-back of the per-side
-// lists, which stops the sanitizer builds on purpose; such files are not what
-// this target looks for.
-bool FactionsInRange(const vh::stage::StageMap& map) {
-  bool ok = true;
-  map.ForEachCharacter([&ok](int, const vh::stage::CharDef& c) {
-    if (c.graphic != 0 && (c.faction < 0 || c.faction > 7)) ok = false;
-  });
-  return ok;
-}
-
 std::string Play(const vh::stage::Stage& stage, const std::vector<int32_t>& log) {
   vh::game::PlayProgress progress;
   vh::game::PlaySession session(progress, vh::game::RunMode{0, true});
+  // A damaged stage can name sides beyond the eight lists or send a body out
+  // of the map; the counted element-0 answer is the defined behaviour there,
+  // so this target counts fall-backs instead of stopping at the first.
+  session.MutableWorld().fallbacks =
+      vh::base::RangeFallbacks(vh::base::RangeFallbacks::Policy::kCount);
   if (!session.SetStage(stage)) return {};
   std::string last;
   vh::input::InputState in;
@@ -48,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vh::stage::LoadedStage loaded;
   std::string error;
   if (!vh::stage::ParseStageImage(std::span<const uint8_t>(data, size), false, loaded, error)) return 0;
-  if (!FactionsInRange(loaded.stage.map)) return 0;
   const std::vector<int32_t> log = loaded.inputLog.value_or(std::vector<int32_t>{});
   if (Play(loaded.stage, log) != Play(loaded.stage, log)) std::abort();
   return 0;

@@ -169,3 +169,37 @@ TEST(SetStage, DamagedSettingsStayInRange) {
 
 }  // namespace
 }  // namespace vh::game
+
+namespace vh::game {
+namespace {
+
+// Damaged data: a side beyond the eight lists and a body larger than the
+// stage. Both take the counted element-0 answer instead of reading outside
+// memory.
+TEST(SetStage, OutOfRangeSidesAndBodiesReadElementZeroAndAreCounted) {
+  test::TestStage t;
+  t.Legend('P', [](stage::StageMap& m, int i) {
+    stage::CharDef d = test::PlayerDef();
+    d.giantScale = 100;
+    m.SetChar(i, d);
+  });
+  t.Legend('F', [](stage::StageMap& m, int i) {
+    stage::CharDef d = test::EnemyDef();
+    d.faction = 42;
+    m.SetChar(i, d);
+  });
+  std::vector<std::string> rows(15);
+  rows[13] = "  P  F";
+  rows[14] = std::string(32, '#');
+  PlayProgress progress;
+  PlaySession session(progress, RunMode{});
+  session.MutableWorld().fallbacks = base::RangeFallbacks(base::RangeFallbacks::Policy::kCount);
+  session.SetStage(t.Build(rows));
+  EXPECT_EQ(session.ObjectsByFaction()[0].size(), 2u);  // the player and side 42
+  input::InputState in = test::Keys(input::kRight);
+  for (int i = 0; i < 30; ++i) session.RunPlayFrame(in, 0);
+  EXPECT_GT(session.World().fallbacks.Count(), 1u);
+}
+
+}  // namespace
+}  // namespace vh::game
