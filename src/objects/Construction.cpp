@@ -10,7 +10,7 @@ namespace vh::objects {
 namespace {
 
 // Base set-up shared by every object built from a definition.
-struct BodySpec {
+struct BodySetup {
   int party, faction, graphic;
   PoseTable poses;
   int pose;
@@ -19,7 +19,7 @@ struct BodySpec {
   int facing, flight;
 };
 
-void InitBody(GameObject& o, const BodySpec& s) {
+void InitBody(GameObject& o, const BodySetup& s) {
   o.party = s.party;
   o.faction = s.faction;
   o.graphic = s.graphic;
