@@ -1,0 +1,53 @@
+// What one play frame (or a scene-level decision) tells the scene above.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "input/InputState.h"
+
+namespace vh::game {
+
+// Interaction results.
+enum Result : int { kResultNone = 0, kResultClear = 1, kResultMiss = 2, kResultMessage = 3 };
+
+// The game scene state the frame asks for; kStay keeps the play state.
+enum class NextState : int {
+  kStay = -1,
+  kStageStart = 1,   // the stage was set up again after a miss
+  kPlay = 2,
+  kMessage = 3,
+  kPause = 4,
+  kClear = 5,
+  kGameOver = 7,
+  kFadeOut = 8,      // a replay ran out of input: it starts again
+};
+
+// The input one sub-step used, as a replay records it.
+struct SubStepRecord {
+  uint16_t directions = 0;
+  uint16_t buttons = 0;
+  friend bool operator==(const SubStepRecord&, const SubStepRecord&) = default;
+};
+
+struct FrameResult {
+  int result = kResultNone;
+  NextState next = NextState::kStay;
+  bool endedEarly = false;               // the rest of the frame and its drawing were skipped
+  std::vector<int> sounds;               // SoundIds in play order
+  std::vector<std::string> modalTexts;   // queued this frame, oldest first
+  std::optional<std::string> popupText;  // the popup set this frame
+  std::vector<SubStepRecord> subStepInputs;
+  std::vector<std::string> debugLines;   // for the debug log, in order
+};
+
+// Replay input: fills one sub-step's input; false when the replay has no more.
+class SubStepSource {
+ public:
+  virtual ~SubStepSource() = default;
+  virtual bool Next(input::InputState& state) = 0;
+};
+
+}  // namespace vh::game

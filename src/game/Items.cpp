@@ -1,0 +1,133 @@
+// The player against items, and what applying an item does to the stage and
+// the player, in its fixed order.
+#include <algorithm>
+#include <array>
+
+#include "game/PlaySession.h"
+#include "objects/ItemEffects.h"
+
+namespace vh::game {
+
+using objects::Item;
+using objects::kUnchanged;
+
+namespace {
+
+// SoundIds of the item sound setting 0..16 (0 = none).
+constexpr std::array<int, 17> kEffectSoundIds{0, 4, 24, 25, 26, 19, 20, 21, 22, 23, 9, 30, 27, 28, 29, 18, 3};
+
+constexpr int kFlagSet = 1;
+constexpr int kFlagClear = 0;
+constexpr int kNoGoal = -1;
+
+// The text of an item's message: its bytes up to the NUL, carriage returns removed.
+std::string MessageText(const std::string& stored) {
+  std::string text(stored.c_str());
+  std::erase(text, '\r');
+  return text;
+}
+
+}  // namespace
+
+void PlaySession::ShowText(const std::string& text, bool modal) {
+  if (modal) {
+    messages_.push_back(text);
+    newModalTexts_.push_back(text);
+  } else {
+    popup_ = Popup{text, 0, 0};
+    newPopupText_ = text;
+  }
+}
+
+int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
+  const stage::ItemDef& d = item.itemDef;
+  if (item.Empty() || d.pickup == objects::kPickupNever) return kResultNone;
+  if (!item.Appears(world_.activeFlagMask)) return kResultNone;
+  if (d.score > 0) clearItemsTaken_ += d.score;
+  if (d.flagNumber >= 1 && d.flagNumber <= 32) {
+    const uint32_t bit = uint32_t{1} << (d.flagNumber - 1);
+    if (d.flagOp == kFlagSet) world_.activeFlagMask |= bit;
+    else if (d.flagOp == kFlagClear) world_.activeFlagMask &= ~bit;
+    else world_.activeFlagMask ^= bit;
+  }
+  if (d.timeChange != 0 && timeLeft_ != stage::kUnlimitedTime) {
+    timeLeft_ = std::min(600, timeLeft_ + d.timeChange);
+    if (timeLeft_ <= 0) {
+      timeLeft_ = 0;
+      return kResultMiss;
+    }
+  }
+  if (objects::ApplyPlayerChanges(player_, world_, d) != 0) return kResultMiss;
+  const auto scroll = [this](objects::CameraAxis& axis, int setting, double bodyPos, int size) {
+    if (setting == kUnchanged) return;
+    axis.SetAutoScroll(setting, world_.units.nd);
+    if (axis.speed == 0 && !axis.fixed) axis.Follow(bodyPos, size);
+  };
+  scroll(world_.cameraX, d.scrollX, player_.x, player_.width);
+  scroll(world_.cameraY, d.scrollY, player_.y, player_.height);
+  objects::ItemWarp(player_, world_, d);
+  if (d.effectSound > 0 && d.effectSound < static_cast<int>(kEffectSoundIds.size()))
+    world_.PlaySound(kEffectSoundIds[static_cast<std::size_t>(d.effectSound)]);
+  objects::AddItemActions(player_, d, input, world_.units);
+  const bool goal = d.stageClear != kNoGoal;
+  if (goal) clearNextStage_ = d.stageClear == 0 ? progress_.stage + 1 : d.stageClear;
+  const std::string text = MessageText(item.message);
+  const bool modal = !text.empty() && d.messagePause != 0;
+  if (!text.empty()) ShowText(text, modal);
+  if (modal) return kResultMessage;
+  return goal ? kResultClear : kResultNone;
+}
+
+int PlaySession::PlayerAgainstItems(const input::InputState& input) {
+  std::vector<int32_t>& touching = player_.touchList;
+  const objects::Box body = player_.BodyBox();
+  for (std::size_t i = 0; i < items_.size();) {
+    Item& item = items_[i];
+    const int pickup = item.itemDef.pickup;
+    if (!item.Appears(world_.activeFlagMask) || pickup == objects::kPickupNever) {
+      ++i;
+      continue;
+    }
+    const bool repeat = pickup == objects::kPickupRepeat;
+    const auto touch = std::find(touching.begin(), touching.end(), item.id);
+    if (!item.BodyBox().Overlaps(body)) {
+      if (repeat && touch != touching.end()) touching.erase(touch);
+      ++i;
+      continue;
+    }
+    if (repeat) {
+      if (touch != touching.end()) {
+        ++i;
+        continue;
+      }
+      touching.push_back(item.id);
+    }
+    const int result = ApplyItem(item, input);
+    if (pickup == objects::kPickupOnce) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    else ++i;
+    if (result != kResultNone) return result;
+  }
+  return kResultNone;
+}
+
+NextState PlaySession::CloseMessage() {
+  if (!messages_.empty()) messages_.pop_front();
+  if (!messages_.empty()) return NextState::kStay;
+  world_.PlaySound(objects::kSoundDecide);
+  suppressButtons_ = 1;
+  return clearNextStage_ != 0 ? NextState::kClear : NextState::kPlay;
+}
+
+bool PlaySession::AccountClear() {
+  progress_.clearRate = ClearRateOf(clearItemsTaken_, clearItemsTotal_);
+  const bool extraLife = AddClearRate(progress_);
+  if (extraLife) ShowText("1UP!!", false);
+  return extraLife;
+}
+
+void PlaySession::RetryFromPause(const input::InputState& input) {
+  RestoreStageStart(progress_);
+  SetStage(*stage_, input);
+}
+
+}  // namespace vh::game

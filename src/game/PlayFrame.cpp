@@ -1,0 +1,260 @@
+// One displayed frame of the play state: input housekeeping, pause, the
+// timer, the logic sub-steps in their fixed order, and the bookkeeping of the
+// drawing pass (animations, defeat animations, what follows a miss).
+#include <algorithm>
+
+#include "game/PlaySession.h"
+#include "input/FrameInput.h"
+#include "input/InputFilters.h"
+#include "objects/Actions.h"
+#include "objects/BlockCollision.h"
+#include "objects/Controls.h"
+#include "objects/Physics.h"
+
+namespace vh::game {
+
+using objects::kSoundDecide;
+using objects::kSoundMiss;
+
+namespace {
+
+bool OverlapsView(double low, double high, double pos, int view) { return high >= pos && pos + view > low; }
+
+// The conditions of the wake check that do not depend on the other characters.
+// Only a character that acted can be jumping, and acting sets `awake`, so a
+// sleeper is ruled out by the fields next to `awake` alone.
+bool MayWake(const objects::Enemy& e) {
+  return e.inViewNow || e.groupMask != 0 || (e.awake && !e.flying && (e.jumping || e.airborne));
+}
+
+}  // namespace
+
+bool PlaySession::TickTime() {
+  if (timeLeft_ == stage::kUnlimitedTime) return false;
+  secondCounter_ += 1;
+  if (secondCounter_ < kSecondFrames) return false;
+  secondCounter_ = 0;
+  timeLeft_ = std::min(600, timeLeft_ - 1);
+  if (timeLeft_ > 0) return false;
+  timeLeft_ = 0;
+  return true;
+}
+
+void PlaySession::Act(int result, FrameResult& out) {
+  out.result = result;
+  out.endedEarly = true;
+  if (result == kResultClear) {
+    out.next = NextState::kClear;
+  } else if (result == kResultMessage) {
+    out.next = NextState::kMessage;
+  } else if (result == kResultMiss) {
+    world_.PlaySound(kSoundMiss);
+    player_.dead = 1;
+  }
+}
+
+// Steps 2 to 4 of a sub-step in one pass over the characters: each step acts
+// on one character alone, so merging them keeps the result.
+void PlaySession::PrepareObjects() {
+  const objects::CameraAxis &cx = world_.cameraX, &cy = world_.cameraY;
+  const uint32_t flags = world_.activeFlagMask;
+  player_.CountDownGuard();
+  player_.active = 1;
+  groupsInView_ = 0;
+  blockCandidates_.clear();
+  otherCandidates_.clear();
+  for (const auto it : order_) {
+    objects::Enemy& e = *it;
+    e.CountDownGuard();
+    if (e.Appears(flags)) {
+      const bool inX = OverlapsView(e.x, e.right, cx.pos, cx.view);
+      const bool inY = OverlapsView(e.y, e.bottom, cy.pos, cy.view);
+      e.active = inX && inY;
+      e.inViewNow = (e.ignoreViewX || inX) && (e.ignoreViewY || inY);
+      if (e.inViewNow) groupsInView_ |= e.groupMask;
+    } else {
+      e.active = e.inViewNow = 0;
+    }
+    if (!e.dead && MayWake(e)) (e.IsBlock() ? blockCandidates_ : otherCandidates_).push_back(it);
+    e.ClearBlocked();
+    e.SavePosition();
+  }
+  for (objects::Item& item : items_) item.active = item.Appears(flags) && item.InView(world_);
+  for (objects::Shot& s : player_.playerShots) s.active = s.InView(world_);
+  for (objects::Shot& s : characterShots_) s.active = s.InView(world_);
+  player_.ClearBlocked();
+  player_.SavePosition();
+  player_.savedFacing = player_.facing;
+}
+
+bool PlaySession::RunSubStep(int subStep, input::InputState& input, SubStepSource* replay,
+                             FrameResult& out) {
+  world_.subStep = subStep;
+  if (replay != nullptr) {
+    input::ClearDirections(input);
+    input::ClearButtons(input);
+    if (!replay->Next(input)) {
+      out.next = NextState::kFadeOut;
+      out.endedEarly = true;
+      return false;
+    }
+    input.directionCode = input::DirectionCodeOf(input);
+  }
+  out.subStepInputs.push_back({input.directions, input.buttons});
+  PrepareObjects();
+  world_.cameraX.Scroll();
+  world_.cameraY.Scroll();
+  const auto step = [&](int result) {
+    if (result != kResultNone) Act(result, out);
+    return result == kResultNone;
+  };
+  if (!player_.dead && !step(UpdateCharacters(true, input))) return false;
+  if (!player_.dead && !step(UpdatePlayer(input))) return false;
+  if (!player_.dead && !step(UpdateCharacters(false, input))) return false;
+  if (!player_.dead) UpdateShots(player_.playerShots);
+  UpdateShots(characterShots_);
+  TrimLists();
+  if (!player_.dead && !step(PlayerAgainstItems(input))) return false;
+  return true;
+}
+
+FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directKeys,
+                                      SubStepSource* replay) {
+  FrameResult out;
+  world_.sounds.clear();
+  world_.debugLog.clear();
+  newModalTexts_.clear();
+  newPopupText_.reset();
+  if (player_.moveKeysOff) input::ClearDirections(input);
+  if (player_.actionKeysOff) input::ClearButtons(input);
+  input::UpdateInputHistory(input);
+  if (input.buttons == 0) suppressButtons_ = 0;
+  else if (suppressButtons_) input.buttons = 0;
+
+  bool running = true;
+  if ((directKeys & input::kKeySpace) != 0) {
+    world_.PlaySound(kSoundDecide);
+    out.next = NextState::kPause;
+    out.endedEarly = true;
+    running = false;
+  }
+  if (running) {
+    frameCount_ += 1;
+    if (TickTime() && !player_.dead) {
+      Act(kResultMiss, out);
+      running = false;
+    }
+  }
+  world_.frameSubSteps = world_.units.n;
+  for (int s = 1; running && s <= world_.units.n; ++s) running = RunSubStep(s, input, replay, out);
+  if (running) FinishFrame(input, out);
+  out.sounds = std::move(world_.sounds);
+  world_.sounds.clear();
+  out.debugLines = std::move(world_.debugLog);
+  world_.debugLog.clear();
+  out.modalTexts = std::move(newModalTexts_);
+  out.popupText = std::move(newPopupText_);
+  return out;
+}
+
+int PlaySession::UpdatePlayer(input::InputState& input) {
+  objects::Player& p = player_;
+  objects::World& w = world_;
+  objects::RunPlayerControls(p, w, input);
+  objects::RunPlayerActions(p, w, input);
+  objects::RunBlockEffect(p, w);
+  p.MoveX(w);
+  objects::ScreenWallX(p, w);
+  if (objects::BlockPassX(p, w) == objects::kPushDies) return kResultMiss;
+  objects::ScreenWallX(p, w);
+  objects::ApplyGravity(p, w.units);
+  if (p.MoveY(w) == 7) return kResultMiss;
+  if (objects::ScreenWallY(p, w) == objects::kPushDies) return kResultMiss;
+  if (objects::BlockPassY(p, w) == objects::kPushDies) return kResultMiss;
+  if (objects::ScreenWallY(p, w) == objects::kPushDies) return kResultMiss;
+  const int contact = BodyContact(input);
+  if (contact == kResultMiss) return kResultMiss;
+  if (PlayerSquash() != kResultNone) return kResultMiss;
+  objects::DecayImpact(p, w.units);
+  return contact;
+}
+
+// A body pushed from both sides in one sub-step is crushed: it goes back to
+// where the sub-step began and the player misses.
+int PlaySession::PlayerSquash() {
+  objects::Player& p = player_;
+  if ((p.blockedLeft || p.blockedRight) && objects::RepushX(p, world_) == objects::kPushDies)
+    return kResultMiss;
+  if ((p.blockedUp || p.blockedDown) && objects::RepushY(p, world_) == objects::kPushDies)
+    return kResultMiss;
+  if ((p.blockedLeft && p.blockedRight) || (p.blockedUp && p.blockedDown)) {
+    world_.debugLog.push_back("Yasiyu.LRUD = " + std::to_string(p.blockedLeft) + "," +
+                              std::to_string(p.blockedRight) + "," + std::to_string(p.blockedUp) +
+                              "," + std::to_string(p.blockedDown));
+    p.RestorePosition();
+    world_.debugLog.emplace_back("Dead4");
+    return kResultMiss;
+  }
+  return kResultNone;
+}
+
+// Shots move and leave; their behaviour and hits come with the actions that
+// fire them.
+void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
+  for (auto it = shots.begin(); it != shots.end();) {
+    objects::Shot& s = *it;
+    s.anim.Advance();
+    if (!s.flying) s.vy += world_.units.stepGravity;
+    s.MoveVertical(world_, objects::kClampMap);
+    s.MoveHorizontal(world_, objects::kClampMap);
+    const bool finished = !s.InView(world_) || s.anim.Cell() == objects::kFinished;
+    it = finished ? shots.erase(it) : std::next(it);
+  }
+}
+
+void PlaySession::TrimLists() {
+  while (characters_.size() > kListCap) {
+    EraseCharacter(std::prev(characters_.end()));
+  }
+  while (characterShots_.size() > kListCap) characterShots_.pop_back();
+  while (player_.playerShots.size() > kListCap) player_.playerShots.pop_back();
+}
+
+void PlaySession::RemoveFromFactions(const objects::Character* c) {
+  for (auto& list : objectsByFaction_) std::erase(list, c);
+}
+
+void PlaySession::EraseCharacter(std::list<objects::Enemy>::iterator it) {
+  RemoveFromFactions(&*it);
+  std::erase(order_, it);
+  characters_.erase(it);
+}
+
+// What the drawing pass decides: animations advance, defeat animations run
+// out, and a dead player's ends in a retry or the game over.
+void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) {
+  if (popup_.timer < 120) popup_.timer += 1;
+  if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(objects::kSoundCount);
+  std::vector<std::list<objects::Enemy>::iterator> finished;
+  for (const auto it : order_) {
+    objects::Enemy& e = *it;
+    if (e.dead && ++e.deathTimer > kEnemyDeathFrames) finished.push_back(it);
+    else if (!e.dead && e.active) e.anim.Advance();
+  }
+  for (const auto it : finished) EraseCharacter(it);
+  for (objects::Item& item : items_)
+    if (item.active && item.itemDef.transparent != 1) item.anim.Advance();
+  if (!player_.dead) {
+    player_.anim.Advance();
+    return;
+  }
+  if (++player_.deathTimer <= kPlayerDeathFrames) return;
+  if (mode_.playMode == kPlayModeReplay || UseLife(progress_, mode_)) {
+    SetStage(*stage_, input);
+    out.next = NextState::kStageStart;
+  } else {
+    out.next = NextState::kGameOver;
+  }
+}
+
+}  // namespace vh::game

@@ -1,0 +1,165 @@
+// The runtime of one played stage: block map, player, characters, items,
+// shots, camera and counters, with the play frame that advances them. Pure:
+// no clock, device or randomness; the same stage and input give the same state.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/FrameResult.h"
+#include "game/PlayProgress.h"
+#include "input/InputState.h"
+#include "objects/Enemy.h"
+#include "objects/Item.h"
+#include "objects/Player.h"
+#include "objects/Shot.h"
+#include "objects/World.h"
+#include "stage/Stage.h"
+
+namespace vh::game {
+
+inline constexpr std::string_view kSetStageMemoryMessage =
+    "メモリ不足により、ステージの初期設定に失敗しました！";
+inline constexpr std::size_t kListCap = 50000;
+inline constexpr int kFactionCount = 8;
+inline constexpr int32_t kSecondFrames = 60;
+inline constexpr int32_t kPlayerDeathFrames = 80;
+inline constexpr int32_t kEnemyDeathFrames = 10;
+
+struct Popup {
+  std::string text;
+  int32_t picture = 0;
+  int32_t timer = 0;
+};
+
+class PlaySession {
+ public:
+  PlaySession(PlayProgress& progress, RunMode mode) : progress_(progress), mode_(mode) {}
+  PlaySession(const PlaySession&) = delete;
+  PlaySession& operator=(const PlaySession&) = delete;
+
+  // Builds the runtime world from `stage`, which must outlive the session's
+  // use of it (a retry sets it up again). False when memory ran out: the
+  // caller shows kSetStageMemoryMessage and closes.
+  bool SetStage(const stage::Stage& stage, const input::InputState& input = {});
+
+  // One displayed frame of the play state. `input` is the scene's record for
+  // this frame (its history is updated here); `directKeys` the DirectKey bits;
+  // `replay` the replay input, or null to play from `input`.
+  FrameResult RunPlayFrame(input::InputState& input, uint16_t directKeys,
+                           SubStepSource* replay = nullptr);
+
+  // The pause menu's retry: lives and score of the stage start, set up again.
+  void RetryFromPause(const input::InputState& input = {});
+  // The clear state: computes the clear rate and adds it to the score; true
+  // when that gave an extra life (the popup then reads "1UP!!").
+  bool AccountClear();
+  // Decide on the oldest modal message: removes it; the state to go to when
+  // none is left (clear when a goal is pending, else play), else kStay.
+  NextState CloseMessage();
+  // The stage-start banner ended: the player stands in its first pose.
+  void EndStageStartBanner() {
+    player_.anim.SetPose(0);
+    player_.walkPoseFlag = 0;
+  }
+  // A menu or message closed: buttons read as released until all are up.
+  void SuppressButtons() { suppressButtons_ = 1; }
+
+  // State read by the scene and the traces.
+  const objects::World& World() const { return world_; }
+  objects::World& MutableWorld() { return world_; }
+  const objects::Player& Player() const { return player_; }
+  objects::Player& MutablePlayer() { return player_; }
+  const std::list<objects::Enemy>& Characters() const { return characters_; }
+  std::list<objects::Enemy>& MutableCharacters() { return characters_; }
+  const std::vector<objects::Item>& Items() const { return items_; }
+  const std::list<objects::Shot>& CharacterShots() const { return characterShots_; }
+  const std::array<std::vector<objects::Character*>, kFactionCount>& ObjectsByFaction() const {
+    return objectsByFaction_;
+  }
+  const PlayProgress& Progress() const { return progress_; }
+  int32_t TimeLeft() const { return timeLeft_; }
+  int32_t ClearItemsTaken() const { return clearItemsTaken_; }
+  int32_t ClearItemsTotal() const { return clearItemsTotal_; }
+  int32_t ClearNextStage() const { return clearNextStage_; }
+  int32_t FrameCount() const { return frameCount_; }
+  int32_t GroupsInView() const { return groupsInView_; }
+  const std::deque<std::string>& Messages() const { return messages_; }
+  const Popup& CurrentPopup() const { return popup_; }
+
+ private:
+  // Set-up.
+  void SetUpCamera(const stage::StageSettings& settings, int widthChips, int rows);
+  void CopyBlocks(const stage::StageMap& map);
+  void CreatePlacements(const stage::StageMap& map);
+  void CreateCharacters(const stage::CharDef& def, int col, int row, const objects::Item* carried);
+  void RebuildFactionLists();
+  void CentreCamera();
+
+  // The frame and its sub-steps; false from a sub-step ends the frame.
+  bool TickTime();
+  bool RunSubStep(int subStep, input::InputState& input, SubStepSource* replay, FrameResult& out);
+  void PrepareObjects();
+  int UpdateCharacters(bool blockCharacters, const input::InputState& input);
+  int UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
+                      const input::InputState& input);
+  bool WakeCheck(objects::Enemy& e) const;
+  bool TerritoryMet(objects::Enemy& e) const;
+  void EnemyThink(objects::Enemy& e);
+  int UpdatePlayer(input::InputState& input);
+  int PlayerSquash();
+  void UpdateShots(std::list<objects::Shot>& shots);
+  void TrimLists();
+  void FinishFrame(const input::InputState& input, FrameResult& out);
+  void Act(int result, FrameResult& out);
+
+  // Interactions.
+  int BodyContact(const input::InputState& input);
+  int ContactWith(objects::Enemy& e, const input::InputState& input);
+  int PlayerAgainstItems(const input::InputState& input);
+  int ApplyItem(const objects::Item& item, const input::InputState& input);
+  int Defeat(objects::Enemy& e, const input::InputState& input);
+  void ShowText(const std::string& text, bool modal);
+  void RemoveFromFactions(const objects::Character* c);
+  // Removes a character from the list, its side's list and the list order.
+  void EraseCharacter(std::list<objects::Enemy>::iterator it);
+
+  PlayProgress& progress_;
+  RunMode mode_;
+  const stage::Stage* stage_ = nullptr;
+  objects::World world_;
+  objects::Player player_;
+  std::list<objects::Enemy> characters_;
+  // The character list in its order as a vector: walking it loads many
+  // characters at once where following the list's links loads one at a time.
+  std::vector<std::list<objects::Enemy>::iterator> order_;
+  std::vector<objects::Item> items_;
+  std::list<objects::Shot> characterShots_;
+  std::array<std::vector<objects::Character*>, kFactionCount> objectsByFaction_;
+  int32_t nextCharacterId_ = 0;
+  int32_t nextItemId_ = 0;
+  int32_t nextShotId_ = 0;
+  int32_t timeLeft_ = 0;
+  int32_t secondCounter_ = 0;
+  int32_t clearItemsTaken_ = 0;
+  int32_t clearItemsTotal_ = 0;
+  int32_t clearNextStage_ = 0;
+  int32_t frameCount_ = 0;
+  uint32_t groupsInView_ = 0;
+  int32_t suppressButtons_ = 0;
+  std::deque<std::string> messages_;
+  Popup popup_;
+  // Characters that may act in the running sub-step, in list order: the
+  // sleeping majority of a large list is looked at once per sub-step only.
+  std::vector<std::list<objects::Enemy>::iterator> blockCandidates_, otherCandidates_;
+  std::vector<std::string> newModalTexts_;     // of the running frame
+  std::optional<std::string> newPopupText_;
+};
+
+}  // namespace vh::game

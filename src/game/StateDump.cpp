@@ -1,0 +1,108 @@
+#include "game/StateDump.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace vh::game {
+
+namespace {
+
+class JsonLine {
+ public:
+  void Open(const char* key = nullptr) { Key(key); text_ += '{'; first_ = true; }
+  void Close() { text_ += '}'; first_ = false; }
+  void OpenArray(const char* key) { Key(key); text_ += '['; first_ = true; }
+  void CloseArray() { text_ += ']'; first_ = false; }
+  void Int(const char* key, long long v) { Key(key); text_ += std::to_string(v); }
+  void Double(const char* key, double v) {
+    Key(key);
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    text_.append(buffer, end);
+  }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  void Key(const char* key) {
+    if (!first_) text_ += ',';
+    first_ = false;
+    if (key == nullptr) return;
+    text_ += '"';
+    text_ += key;
+    text_ += "\":";
+  }
+  std::string text_;
+  bool first_ = true;
+};
+
+void WritePlayer(JsonLine& j, const objects::Player& p) {
+  j.Open("player");
+  j.Double("x", p.x);
+  j.Double("y", p.y);
+  j.Double("vx", p.vx);
+  j.Double("vy", p.vy);
+  j.Int("width", p.width);
+  j.Int("height", p.height);
+  j.Int("hpNow", p.hpNow);
+  j.Int("dead", p.dead);
+  j.Int("facing", p.facing);
+  j.Int("flying", p.flying);
+  j.Int("airborne", p.airborne);
+  j.Int("jumping", p.jumping);
+  j.Int("riding", p.riding);
+  j.Int("pose", p.anim.pose);
+  j.Int("cell", p.anim.Cell());
+  j.Int("blockedLeft", p.blockedLeft);
+  j.Int("blockedRight", p.blockedRight);
+  j.Int("blockedUp", p.blockedUp);
+  j.Int("blockedDown", p.blockedDown);
+  j.Close();
+}
+
+void WriteCharacters(JsonLine& j, const PlaySession& s) {
+  j.OpenArray("characters");
+  for (const objects::Enemy& e : s.Characters()) {
+    j.Open();
+    j.Int("id", e.id);
+    j.Double("x", e.x);
+    j.Double("y", e.y);
+    j.Double("vx", e.vx);
+    j.Double("vy", e.vy);
+    j.Int("hpNow", e.hpNow);
+    j.Int("dead", e.dead);
+    j.Close();
+  }
+  j.CloseArray();
+}
+
+}  // namespace
+
+std::string DumpState(const PlaySession& s, const FrameResult& frame, bool withCharacters) {
+  JsonLine j;
+  j.Open();
+  WritePlayer(j, s.Player());
+  j.Open("camera");
+  j.Double("x", s.World().cameraX.pos);
+  j.Double("y", s.World().cameraY.pos);
+  j.Close();
+  j.Int("lives", s.Progress().lives);
+  j.Int("score", s.Progress().score);
+  j.Int("timeLeft", s.TimeLeft());
+  j.Int("clearItemsTaken", s.ClearItemsTaken());
+  j.Int("clearItemsTotal", s.ClearItemsTotal());
+  j.Int("activeFlagMask", s.World().activeFlagMask);
+  j.Open("counts");
+  j.Int("characters", static_cast<long long>(s.Characters().size()));
+  j.Int("items", static_cast<long long>(s.Items().size()));
+  j.Int("playerShots", static_cast<long long>(s.Player().playerShots.size()));
+  j.Int("characterShots", static_cast<long long>(s.CharacterShots().size()));
+  j.Close();
+  j.OpenArray("sounds");
+  for (int id : frame.sounds) j.Int(nullptr, id);
+  j.CloseArray();
+  if (withCharacters) WriteCharacters(j, s);
+  j.Close();
+  return j.Take();
+}
+
+}  // namespace vh::game

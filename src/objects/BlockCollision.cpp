@@ -1,0 +1,261 @@
+#include "objects/BlockCollision.h"
+
+#include <cstdlib>
+
+#include "objects/Trunc.h"
+
+namespace vh::objects {
+
+namespace {
+
+enum Outcome { kNoPush, kPush, kDie };
+
+bool DestroyedByBlocks(const Character& c) { return c.flying && c.blockMode == 2; }
+
+// Deadly blocks kill the player's side and are walls to enemies; bodies that
+// are destroyed by blocks die on either.
+Outcome Resolve(const Character& c, int cls) {
+  if (cls == kPassable) return kNoPush;
+  if (DestroyedByBlocks(c)) return kDie;
+  if (cls == kDeadly && c.party == 1) return kDie;
+  return kPush;
+}
+
+int ClassOf(const Character& c, const World& w, int cell) { return w.BlockClassAt(cell, c.faction); }
+
+int Mod32(int v) { return v % 32; }
+
+}  // namespace
+
+namespace {
+
+// Samples giantScale + 1 points from `first`, `step` pixels apart along one
+// axis; the highest class wins, ties to the earliest point or, with
+// `middle` >= 0, to the point nearest it.
+int ProbePoints(const Character& c, const World& w, int px, int py, bool vertical, int middle) {
+  const int s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
+  const int step = vertical ? c.baseHeight - 1 : c.baseWidth - 1;
+  int best = w.blocks.IndexAt(px, py), bestClass = -1, bestDistance = 0;
+  for (int i = 0; i <= s; ++i) {
+    const int x = vertical ? px : px + i * step;
+    const int y = vertical ? py + i * step : py;
+    const int cell = w.blocks.IndexAt(x, y);
+    const int cls = ClassOf(c, w, cell);
+    const int distance = std::abs(x - middle);
+    if (cls > bestClass || (!vertical && cls == bestClass && distance < bestDistance)) {
+      best = cell;
+      bestClass = cls;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+}  // namespace
+
+int ProbeVertical(const Character& c, const World& w, int x, int top) {
+  return ProbePoints(c, w, x, top, true, 0);
+}
+
+int ProbeHorizontal(const Character& c, const World& w, int left, int right, int y) {
+  return ProbePoints(c, w, left, y, false, (left + right) / 2);
+}
+
+int ProbeFeet(const Character& c, const World& w) {
+  const int s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
+  const int m = s % 2 == 1 ? s + 2 : s + 1;
+  const int left = Trunc(c.x), last = Trunc(c.right), py = Trunc(c.bottom);
+  const int step = c.width / (m - 1);
+  const int centre = Trunc(c.x + c.width / 2);
+  int best = w.blocks.IndexAt(left, py), bestClass = -1, bestDistance = 0;
+  for (int i = 0; i < m; ++i) {
+    const int px = i == m - 1 ? last : left + i * step;
+    const int cell = w.blocks.IndexAt(px, py);
+    const int cls = ClassOf(c, w, cell);
+    const int distance = std::abs(px - centre);
+    if (cls > bestClass || (cls == bestClass && distance < bestDistance)) {
+      best = cell;
+      bestClass = cls;
+      bestDistance = distance;
+    }
+  }
+  return best;
+}
+
+bool OverlapsBlock(const Character& c, const World& w) {
+  for (int col : {c.cellLeft, c.cellRight})
+    for (int row : {c.cellTop, c.cellBottom})
+      if (ClassOf(c, w, w.blocks.IndexOf(col, row)) != kPassable) return true;
+  return false;
+}
+
+void Land(Character& c, World& w) {
+  c.vy = 0;
+  c.inertiaVy = 0;
+  c.blockedDown = 1;
+  c.fallCount = 0;
+  c.airborne = c.jumping = c.jumpLocked = c.knocked = 0;
+  if (c.graphic != 1) c.ceilingHit = 0;
+  c.y -= Mod32(Trunc(c.bottom)) + 1;
+  c.SettleY(w);
+}
+
+void HitCeiling(Character& c, World& w) {
+  c.jumpLocked = c.jumping = 1;
+  c.blockedUp = 1;
+  c.ceilingHit = 1;
+  c.vy = 0;
+  c.inertiaVy = 0;
+  c.y += 32 - Mod32(Trunc(c.y));
+  c.SettleY(w);
+}
+
+int PushLeftSide(Character& c, World& w) {
+  const int x = Trunc(c.x);
+  const int cell = ProbeVertical(c, w, x, Trunc(c.y));
+  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  if (o == kDie) return kPushDies;
+  if (o == kPush) {
+    c.blockedLeft = 1;
+    c.inertiaVx = 0;
+    c.x += 32 - Mod32(x);
+    c.SettleX(w);
+  }
+  return 0;
+}
+
+int PushRightSide(Character& c, World& w) {
+  const int r = Trunc(c.right);
+  const int cell = ProbeVertical(c, w, r, Trunc(c.y));
+  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  if (o == kDie) return kPushDies;
+  if (o == kPush) {
+    c.blockedRight = 1;
+    c.inertiaVx = 0;
+    c.x -= Mod32(r) + 1;
+    c.SettleX(w);
+  }
+  return 0;
+}
+
+int PushCeiling(Character& c, World& w) {
+  const int y = Trunc(c.y);
+  const int cell = ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), y);
+  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  if (o == kDie) return kPushDies;
+  if (o == kPush) HitCeiling(c, w);
+  return 0;
+}
+
+// A player that stands takes the cell under its feet as the block it is on.
+void TakeFeetCell(Character& c, const World& w) {
+  if (c.party == 1) c.standingOn = ProbeFeet(c, w);
+}
+
+int PushFloor(Character& c, World& w) {
+  const int b = Trunc(c.bottom);
+  const int cell = ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), b);
+  c.standingOn = cell;
+  const int cls = ClassOf(c, w, cell);
+  if (cls == kPassable) {
+    c.fallCount += 1;
+    if (c.fallCount >= 6 * w.units.n && !(c.party == 1 && c.riding)) {
+      c.OnFallTimeout();
+      c.airborne = 1;
+    }
+    return 0;
+  }
+  if (Resolve(c, cls) == kDie) return kPushDies;
+  TakeFeetCell(c, w);
+  Land(c, w);
+  return 0;
+}
+
+namespace {
+
+using Push = int (*)(Character&, World&);
+
+// Both pushes always run; 2 if either gave 2.
+int Both(Character& c, World& w, Push first, Push second) {
+  const int a = first(c, w);
+  const int b = second(c, w);
+  return a == kPushDies || b == kPushDies ? kPushDies : 0;
+}
+
+// The second push runs only when the first did not end the body.
+int Ordered(Character& c, World& w, Push first, Push second) {
+  if (first(c, w) == kPushDies) return kPushDies;
+  return second(c, w);
+}
+
+}  // namespace
+
+int BlockPassX(Character& c, World& w) {
+  if (c.PassesBlocks()) return 0;
+  if (c.flying && c.blockMode == 1) return Both(c, w, PushRightSide, PushLeftSide);
+  return c.vx > 0 ? Ordered(c, w, PushRightSide, PushLeftSide)
+                  : Ordered(c, w, PushLeftSide, PushRightSide);
+}
+
+int BlockPassY(Character& c, World& w) {
+  if (c.PassesBlocks()) return 0;
+  c.standingOn = kNoCell;
+  if (c.flying && c.blockMode == 1) return Both(c, w, PushFloor, PushCeiling);
+  return c.vy > 0 ? Ordered(c, w, PushFloor, PushCeiling) : Ordered(c, w, PushCeiling, PushFloor);
+}
+
+int RepushX(Character& c, World& w) {
+  if (c.PassesBlocks()) return 0;
+  return Both(c, w, PushRightSide, PushLeftSide);
+}
+
+int RepushY(Character& c, World& w) {
+  if (c.PassesBlocks()) return 0;
+  const int b = Trunc(c.bottom);
+  const int floor = ClassOf(c, w, ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), b));
+  if (floor != kPassable) {
+    if (floor == kDeadly) TakeFeetCell(c, w);
+    if (Resolve(c, floor) == kDie) return kPushDies;
+    TakeFeetCell(c, w);
+    Land(c, w);
+  }
+  const int y = Trunc(c.y);
+  const int ceiling = ClassOf(c, w, ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), y));
+  if (ceiling != kPassable) {
+    if (Resolve(c, ceiling) == kDie) return kPushDies;
+    HitCeiling(c, w);
+  }
+  return 0;
+}
+
+void ScreenWallX(Player& p, World& w) {
+  if (!w.cameraX.ScrollsOrFixed() && !p.flying) return;
+  p.ComputePlayerScreenRect(w);
+  if (p.screenLeft + p.drawOffsetX < 0) {
+    p.blockedLeft = 1;
+    p.x = w.cameraX.pos;
+    p.SettleX(w);
+  } else if (p.screenRight - p.drawOffsetX + 1 > 639) {
+    p.blockedRight = 1;
+    p.x = w.cameraX.pos + 640 - p.width - 1;
+    p.SettleX(w);
+  }
+}
+
+int ScreenWallY(Player& p, World& w) {
+  if (!w.cameraY.ScrollsOrFixed() && !p.flying) return 0;
+  p.ComputePlayerScreenRect(w);
+  if (p.screenTop + p.drawOffsetY < 0) {
+    p.blockedUp = 1;
+    p.y = w.cameraY.pos;
+    p.SettleY(w);
+  } else if (p.screenBottom - p.drawOffsetY + 1 > 479) {
+    p.blockedDown = 1;
+    p.y = w.cameraY.pos + 480 - p.height - 1;
+    p.SettleY(w);
+    if (!p.flying) return kPushDies;
+  }
+  return 0;
+}
+
+}  // namespace vh::objects

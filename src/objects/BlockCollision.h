@@ -1,0 +1,41 @@
+// Characters against the runtime block map: probes along the body's edges,
+// pushes back to the nearest cell boundary, landing, ceilings, deadly blocks,
+// bodies destroyed by blocks, and the screen-edge walls of the player.
+// Every push returns 0, or 2 when the character dies or is destroyed.
+#pragma once
+
+#include "objects/Character.h"
+#include "objects/Player.h"
+#include "objects/World.h"
+
+namespace vh::objects {
+
+inline constexpr int kPushDies = 2;
+
+// The cell of highest class down a vertical line from `top` (first from the
+// top wins a tie) or along a horizontal one (the point nearest the middle wins).
+int ProbeVertical(const Character& c, const World& w, int x, int top);
+int ProbeHorizontal(const Character& c, const World& w, int left, int right, int y);
+// The cell under the feet that the player stands on.
+int ProbeFeet(const Character& c, const World& w);
+// Whether any corner cell of the body is deadly or solid.
+bool OverlapsBlock(const Character& c, const World& w);
+
+int PushLeftSide(Character& c, World& w);
+int PushRightSide(Character& c, World& w);
+int PushCeiling(Character& c, World& w);
+int PushFloor(Character& c, World& w);
+void Land(Character& c, World& w);
+void HitCeiling(Character& c, World& w);
+
+int BlockPassX(Character& c, World& w);
+int BlockPassY(Character& c, World& w);
+int RepushX(Character& c, World& w);
+int RepushY(Character& c, World& w);
+
+// Only while the camera axis scrolls by itself or is fixed, or the player flies.
+void ScreenWallX(Player& p, World& w);
+// 2 when a walking player is pushed off the bottom of the screen.
+int ScreenWallY(Player& p, World& w);
+
+}  // namespace vh::objects

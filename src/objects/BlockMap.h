@@ -1,0 +1,56 @@
+// The runtime block map: the stage's blocks with empty margins around them
+// (half the stage width on each side, ten rows above and below). A record is
+// the stage's 16-byte BlockDef whose bytes 8..11 hold the appearance mask.
+// Cell index of pixel (px, py) is (px >> 5) + ((py >> 5) << Shift()).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/RangeFallbacks.h"
+#include "objects/Trunc.h"
+#include "stage/Definitions.h"
+
+namespace vh::objects {
+
+// What a cell is to an object of one faction; a higher class wins a probe.
+enum BlockClass : int { kPassable = 0, kDeadly = 1, kSolid = 2 };
+
+class BlockMap {
+ public:
+  // widthCells must be a power of two.
+  void Reset(int widthCells, int heightCells, int shift);
+
+  int WidthCells() const { return width_; }
+  int HeightCells() const { return height_; }
+  int Shift() const { return shift_; }
+  int CellCount() const { return static_cast<int>(cells_.size()); }
+  int IndexOf(int col, int row) const { return col + (row << shift_); }
+
+  // Index of the cell under a pixel; pixels are truncated toward zero.
+  int IndexAt(double px, double py) const {
+    return (Trunc(px) >> 5) + ((Trunc(py) >> 5) << shift_);
+  }
+
+  // An index outside the map reads cell 0 (noted).
+  const stage::BlockDef& At(int index, base::RangeFallbacks& fallbacks) const;
+  stage::BlockDef& Mutable(int index) { return cells_[static_cast<std::size_t>(index)]; }
+
+  static uint32_t AppearMask(const stage::BlockDef& block);
+  static void SetAppearMask(stage::BlockDef& block, uint32_t mask);
+  // 0 when the flag byte is 0, else 1 << (flag - 1); flags outside 1..32 give 0.
+  static uint32_t MaskOfFlag(int flag);
+
+  static int ClassOf(const stage::BlockDef& block, int faction, uint32_t activeFlags);
+  int ClassAt(int index, int faction, uint32_t activeFlags, base::RangeFallbacks& fallbacks) const {
+    return ClassOf(At(index, fallbacks), faction, activeFlags);
+  }
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  int shift_ = 0;
+  std::vector<stage::BlockDef> cells_;
+};
+
+}  // namespace vh::objects

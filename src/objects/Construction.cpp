@@ -1,0 +1,254 @@
+#include "objects/Construction.h"
+
+#include <algorithm>
+
+#include "objects/Actions.h"
+#include "objects/Trunc.h"
+
+namespace vh::objects {
+
+namespace {
+
+// Base set-up shared by every object built from a definition.
+struct BodySetup {
+  int party, faction, graphic;
+  PoseTable poses;
+  int pose;
+  IntRect draw;          // dx, dy = draw offset; width, height = draw size
+  int width, height;
+  int facing, flight;
+};
+
+void InitBody(GameObject& o, const BodySetup& s) {
+  o.party = s.party;
+  o.faction = s.faction;
+  o.graphic = s.graphic;
+  o.anim.table = s.poses;
+  o.anim.SetPose(s.pose);
+  o.drawOffsetX = o.baseDrawOffsetX = s.draw.dx;
+  o.drawOffsetY = o.baseDrawOffsetY = s.draw.dy;
+  o.drawWidth = o.baseDrawWidth = s.draw.width;
+  o.drawHeight = o.baseDrawHeight = s.draw.height;
+  o.width = o.baseWidth = s.width;
+  o.height = o.baseHeight = s.height;
+  o.vx = o.vy = o.inertiaVx = o.inertiaVy = 0;
+  o.active = 0;
+  o.facing = s.facing;
+  ApplyFlightType(o, s.flight);
+}
+
+void SetRects(Character& c, IntRect contact, IntRect hit) {
+  c.contactRect = c.baseContactRect = contact;
+  c.hitRect = c.baseHitRect = hit;
+}
+
+int ScaleOf(const stage::CharDef& def) { return def.giantScale; }
+
+void InitCharacterCommon(Character& c, const stage::CharDef& def, const Units& u) {
+  c.ResetCharacterState();
+  c.def = def;
+  // 0 means normal size; a negative scale (damaged data) would give a body of
+  // negative size, so it is normal size too.
+  if (c.def.giantScale < 1) c.def.giantScale = 1;
+  c.hpNow = c.def.hp;
+  c.alwaysTransparent = def.transparent != 0 ? 1 : 0;
+  c.transparentNow = 0;
+  c.friction = def.friction * 0.01 / u.n2;
+  c.maxSpeed = def.maxSpeed / u.nd;
+  c.contactGuard.clear();
+}
+
+// Places a character's body at a stage cell, as at the stage set-up.
+void PlaceAtCell(Character& c, World& world, int col, int row) {
+  c.x = (col + world.cameraX.marginCells) * 32 + c.baseDrawOffsetX * 1.0 + 0.5;
+  c.y = (row + world.cameraY.marginCells) * 32 + c.baseDrawOffsetY;
+  const int s = c.def.giantScale;
+  c.x -= (s - 1) * (c.baseWidth >> 1);
+  c.y -= (s - 1) * c.baseHeight;
+  c.SettleX(world);
+  c.SettleY(world);
+}
+
+// Group value g: the group bit, group kind A (0), B (1) or all (2), and the
+// view axes that need not overlap for the enemy to wake.
+void DecodeGroup(Enemy& e, int g) {
+  int axisCode = 0;
+  e.groupMask = 0;
+  e.groupKind = 0;
+  e.ignoreViewX = e.ignoreViewY = 0;
+  if (g <= 2) {
+    axisCode = g;
+  } else if (g <= 5) {
+    e.groupKind = 1;
+    axisCode = g - 3;
+  } else if (g <= 65) {
+    e.groupMask = 1u << ((g - 6) / 3);
+    axisCode = (g - 6) % 3;
+  } else if (g <= 125) {
+    e.groupMask = 1u << ((g - 66) / 3);
+    e.groupKind = 1;
+    axisCode = (g - 66) % 3;
+  } else {
+    e.groupKind = 2;
+    e.ignoreViewX = e.ignoreViewY = 1;
+  }
+  if (axisCode == 1) e.ignoreViewY = 1;
+  if (axisCode == 2) e.ignoreViewX = 1;
+}
+
+}  // namespace
+
+Territory DecodeEnemyTerritory(int v) {
+  if (v == -1) return {1, 0};
+  if (v == -2) return {2, 0};
+  if (v >= 1 && v <= 11) return {3, (v - 1) * 32};
+  if (v >= 12 && v <= 22) return {4, (v - 12) * 32};
+  if (v >= 23 && v <= 32) return {5, (v - 22) * 32};
+  if (v >= 33 && v <= 42) return {6, (v - 32) * 32};
+  return {0, 0};
+}
+
+Territory DecodePlayerTerritory(int v) {
+  Territory t = DecodeEnemyTerritory(v);
+  if (t.kind == 5) t.range = ((v - 21) / 2) * 32;
+  if (t.kind == 6) t.range = ((v - 31) / 2) * 32;
+  return t;
+}
+
+void ApplyFlightType(GameObject& o, int flight) {
+  switch (flight) {
+    case 1: o.flying = 1; o.blockMode = 0; break;
+    case 2: o.flying = 1; o.blockMode = 1; break;
+    case 3: o.flying = 1; o.blockMode = 2; break;
+    case 4: o.flying = 1; o.blockMode = 1; break;
+    default: o.flying = 0; o.blockMode = 1; break;
+  }
+}
+
+void ApplyPlayerFlightShape(Player& p, bool scaled) {
+  ApplyFlightType(p, p.def.flight);
+  p.width = p.baseWidth = 16;
+  p.baseDrawOffsetX = p.baseDrawOffsetY = 8;
+  p.baseDrawWidth = p.baseDrawHeight = 32;
+  if (p.flying) {
+    p.baseHeight = 16;
+    SetRects(p, {0, 2, 16, 12}, {7, 6, 2, 4});
+  } else {
+    p.baseHeight = 24;
+    SetRects(p, {0, 0, 16, 16}, {7, 8, 2, 8});
+  }
+  p.height = p.baseHeight;
+  p.drawOffsetX = p.drawOffsetY = 8;
+  p.drawWidth = p.drawHeight = 32;
+  if (!scaled) return;
+  const int s = p.def.giantScale;
+  p.width = 16 * s;
+  p.height = p.baseHeight * s;
+  p.drawOffsetX = p.drawOffsetY = 8 * s;
+  p.drawWidth = p.drawHeight = 32 * s;
+  const IntRect c = p.baseContactRect, h = p.baseHitRect;
+  p.contactRect = {0, c.dy * s, 16 * s, c.height * s};
+  p.hitRect = {7 * s, h.dy * s, 2 * s, h.height * s};
+}
+
+void InitPlayer(Player& p, World& world, int32_t id, const stage::CharDef& def, int col, int row,
+                const input::InputState& input) {
+  const Units& u = world.units;
+  InitCharacterCommon(p, def, u);
+  InitBody(p, {1, def.faction, def.graphic, PlayerPoses(), 0, {8, 8, 32, 32}, 16, 24, 1, 0});
+  p.id = id;
+  SetRects(p, {0, 2, 16, 12}, {7, 6, 2, 4});
+  p.walkSpeed = def.speed / u.nd;
+  ApplyPlayerFlightShape(p, false);
+  p.facing = p.savedFacing = def.facing == 0 ? 0 : 1;
+  p.ceilingHit = p.jumpBlocked = p.holdCount = p.moveKeysOff = p.actionKeysOff = 0;
+  p.blockEffect = BlockEffect{};
+  p.actionCounter = 0;
+  p.actionRunning = {};
+  p.walkPoseFlag = 0;
+  p.jumpRearmed = 1;
+  const Territory t = DecodePlayerTerritory(def.territory);
+  p.viewKind = t.kind;
+  p.viewRange = t.range;
+  p.playerShots.clear();
+  p.touchList.clear();
+  for (auto& list : p.actionLists) list.clear();
+  for (const stage::ActionDef& a : p.def.actions) AddAction(p, a, input, u);
+  // The body takes its scaled size before it is placed, so the feet end on the cell.
+  const int s = ScaleOf(p.def);
+  p.width = s * p.baseWidth;
+  p.height = s * p.baseHeight;
+  p.drawOffsetX = s * p.baseDrawOffsetX;
+  p.drawOffsetY = s * p.baseDrawOffsetY;
+  p.drawWidth = s * p.baseDrawWidth;
+  p.drawHeight = s * p.baseDrawHeight;
+  p.ScaleRects(s);
+  PlaceAtCell(p, world, col, row);
+}
+
+void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, int col, int row,
+               const Item* carried) {
+  const Units& u = world.units;
+  InitCharacterCommon(e, def, u);
+  const bool block = def.becomesBlock == 1;
+  const IntRect draw = block ? IntRect{0, 0, 32, 32} : IntRect{8, 2, 32, 32};
+  InitBody(e, {2, def.faction, def.graphic, EnemyPoses(), 0, draw, block ? 32 : 16, block ? 32 : 30,
+               def.facing == 0 ? 0 : 1, def.flight});
+  e.id = id;
+  SetRects(e, {2, 8, 12, 22}, block ? IntRect{0, 0, 32, 32} : IntRect{0, 0, 16, 30});
+  const int s = ScaleOf(e.def);
+  if (s != 1) {
+    e.width = s * e.baseWidth;
+    e.height = s * e.baseHeight;
+    e.drawOffsetX = s * e.baseDrawOffsetX;
+    e.drawOffsetY = s * e.baseDrawOffsetY;
+    e.drawWidth = s * e.baseDrawWidth;
+    e.drawHeight = s * e.baseDrawHeight;
+    e.ScaleRects(s);
+  }
+  e.enemySpeed = e.enemySubSpeed = 0;
+  e.charge = {};
+  e.territoryMet = e.territoryRange = e.territoryKind = e.awake = e.jumpState = e.motionState = 0;
+  e.carried = carried != nullptr ? *carried : Item{};
+  DecodeGroup(e, static_cast<uint8_t>(def.group));
+  e.inViewNow = 0;
+  e.appearMask = BlockMap::MaskOfFlag(def.appearFlag);
+  e.anim.SetPose(1 - e.flying);
+  PlaceAtCell(e, world, col, row);
+  const Territory t = DecodeEnemyTerritory(def.territory);
+  e.territoryKind = t.kind;
+  e.territoryRange = t.range;
+  const double limit = u.stepSpeedLimit;
+  e.enemySpeed = std::clamp(def.speed / u.nd, -limit, limit);
+  e.enemySubSpeed = std::clamp(def.subSpeed / u.nd, -limit, limit);
+}
+
+void InitItem(Item& item, int32_t id, const stage::ItemDef& def, std::string_view message,
+              int32_t tag) {
+  item = Item{};
+  item.itemDef = def;
+  if (item.itemDef.giantScale == 0) item.itemDef.giantScale = 1;
+  item.message.assign(message);
+  InitBody(item, {1, 0, def.graphic, ItemPoses(), 0, {7, 8, 32, 32}, 18, 24, 0, 1});
+  item.id = id;
+  item.itemAppearMask = BlockMap::MaskOfFlag(def.appearFlag);
+  item.itemTag = tag;
+}
+
+void PlaceItem(Item& item, World& world, int col, int row) {
+  item.x = (col + world.cameraX.marginCells) * 32 + item.drawOffsetX;
+  item.ClampX(world, kClampMap);
+  item.y = (row + 10) * 32 + item.drawOffsetY;
+  item.ClampY(world, kClampMap);
+  item.screenTop = Trunc(item.y) - item.drawOffsetY - 320;
+  item.screenBottom = item.screenTop + item.drawHeight;
+}
+
+void AdvanceClone(stage::CharDef& def, const Units& units) {
+  const int limit = std::min(127, Trunc(units.speedLimit));
+  def.speed = static_cast<int8_t>(std::clamp(def.speed + def.cloneSpeed, -limit, limit));
+  if (def.moveRange != -1)
+    def.moveRange = static_cast<int8_t>(std::clamp(def.moveRange + def.cloneRange, 0, 10));
+}
+
+}  // namespace vh::objects

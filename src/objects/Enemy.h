@@ -1,0 +1,50 @@
+// A character other than the player ("enemy" whatever its role).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "objects/ActionSlot.h"
+#include "objects/Character.h"
+#include "objects/Item.h"
+
+namespace vh::objects {
+
+class Enemy : public Character {
+ public:
+  Enemy() = default;
+
+  // Read for every character in every sub-step; kept together.
+  uint32_t appearMask = 0;
+  uint32_t groupMask = 0;
+  int32_t groupKind = 0;
+  int32_t ignoreViewX = 0, ignoreViewY = 0;
+  int32_t inViewNow = 0;
+  int32_t awake = 0;
+  double enemySpeed = 0, enemySubSpeed = 0;
+  int32_t motionState = 0;
+  int32_t territoryMet = 0;
+  int32_t territoryRange = 0;
+  int32_t territoryKind = 0;
+  int32_t motionLength = 0;
+  int32_t motionDirX = 0, motionDirY = 0;
+  std::array<int32_t, 4> charge{};
+  int32_t jumpState = 0;
+  std::vector<ActionSlot> enemyActions;
+  Item carried;
+
+  bool Appears(uint32_t activeFlags) const {
+    return appearMask == 0 || (appearMask & activeFlags) != 0;
+  }
+  bool IsBlock() const { return def.becomesBlock == 1; }
+
+  const Item* CarriedItem() const override { return carried.Empty() ? nullptr : &carried; }
+  int SettleX(World& world) override;
+  int SettleY(World& world) override;
+  int MoveX(World& world) override;
+  int MoveY(World& world) override;
+  void ScaleRects(int scale) override;
+};
+
+}  // namespace vh::objects

@@ -1,0 +1,53 @@
+// Enemy per-axis steps: clamped to the whole map; the border codes tell the
+// frame to remove the enemy at the map edge or defeat it below the stage.
+#include "objects/Enemy.h"
+#include "objects/Physics.h"
+#include "objects/World.h"
+
+namespace vh::objects {
+
+int Enemy::SettleX(World& world) {
+  const int code = ClampX(world, kClampMap);
+  UpdateBoxes();
+  return code;
+}
+
+int Enemy::SettleY(World& world) {
+  const int code = ClampY(world, kClampMap);
+  UpdateBoxes();
+  return code;
+}
+
+int Enemy::MoveX(World& world) {
+  if (knockVx != 0) {
+    vx = knockVx;
+  } else if (inertiaVx != 0) {
+    ApplyFriction(inertiaVx, friction);
+    vx += inertiaVx;
+  }
+  const int r = MoveHorizontal(world, kClampMap);
+  SettleX(world);
+  return r == kAtMapEdge ? 4 : r;
+}
+
+int Enemy::MoveY(World& world) {
+  const bool stands =
+      riding || (standingOn != kNoCell && world.BlockClassAt(standingOn, faction) != kPassable);
+  ApplyVerticalCarry(*this, stands);
+  const int r = MoveVertical(world, kClampMap);
+  SettleY(world);
+  if (flying && (r == kAtMapEdge || r == kAtMapBottom)) return 8;
+  if (!flying && (r == kInLowerMargin || r == kAtMapBottom)) return 7;
+  return r;
+}
+
+// A platform enemy that is scaled touches and is hit with its whole body.
+void Enemy::ScaleRects(int scale) {
+  if (IsBlock()) {
+    contactRect = hitRect = IntRect{0, 0, width, height};
+    return;
+  }
+  Character::ScaleRects(scale);
+}
+
+}  // namespace vh::objects

@@ -1,0 +1,48 @@
+// What objects see of the world they move in: units, blocks, camera, switch
+// flags and where sounds of this sub-step go. The play session owns it and
+// passes it to every operation; objects keep no pointer to it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/RangeFallbacks.h"
+#include "objects/BlockMap.h"
+#include "objects/CameraAxis.h"
+#include "objects/Units.h"
+
+namespace vh::objects {
+
+// Sound-effect ids the simulation plays.
+enum SoundId : int {
+  kSoundDecide = 1,
+  kSoundCancel = 2,
+  kSoundError = 3,
+  kSoundCount = 5,
+  kSoundJump = 7,
+  kSoundMiss = 8,
+  kSoundHit = 9,
+  kSoundDefeat = 10,
+};
+
+struct World {
+  Units units;
+  BlockMap blocks;
+  CameraAxis cameraX;
+  CameraAxis cameraY;
+  uint32_t activeFlagMask = 0;
+  int32_t subStep = 1;       // 1-based within the frame
+  int32_t frameSubSteps = 1; // sub-steps of this frame
+  mutable base::RangeFallbacks fallbacks;
+  std::vector<int> sounds;          // in play order
+  std::vector<std::string> debugLog;
+
+  bool LastSubStep() const { return subStep == frameSubSteps; }
+  void PlaySound(int id) { sounds.push_back(id); }
+  int BlockClassAt(int index, int faction) const {
+    return blocks.ClassAt(index, faction, activeFlagMask, fallbacks);
+  }
+};
+
+}  // namespace vh::objects

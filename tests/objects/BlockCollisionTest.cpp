@@ -1,0 +1,195 @@
+#include <gtest/gtest.h>
+
+#include "ObjectWorld.h"
+#include "objects/BlockCollision.h"
+#include "objects/Construction.h"
+#include "objects/Physics.h"
+
+namespace vh::objects {
+namespace {
+
+using test::ObjectWorld;
+
+class BlockCollision : public testing::Test {
+ protected:
+  BlockCollision() {
+    w.Floor(12);
+    InitPlayer(player, w.world, 0, test::PlayerDef(), 4, 11, {});
+  }
+  // The moves and block passes of one sub-step; 2 = the body died.
+  int Step(Character& c) {
+    c.ClearBlocked();
+    c.MoveX(w.world);
+    if (BlockPassX(c, w.world) == kPushDies) return 2;
+    ApplyGravity(c, w.world.units);
+    const int r = c.MoveY(w.world);
+    if (r == 7) return 2;
+    return BlockPassY(c, w.world);
+  }
+  void Settle(Character& c, int subSteps) {
+    for (int i = 0; i < subSteps; ++i) Step(c);
+  }
+  Enemy MakeEnemy(stage::CharDef def, int col, int row) {
+    Enemy e;
+    InitEnemy(e, w.world, 1, def, col, row, nullptr);
+    return e;
+  }
+  ObjectWorld w;
+  Player player;
+};
+
+// A standing body sinks by gravity until its bottom pixel enters the floor
+// cell, and is set back: the landing sub-steps are those that see the floor.
+TEST_F(BlockCollision, LandingPutsTheBottomPixelJustAboveTheFloor) {
+  int landings = 0;
+  for (int i = 0; i < 200; ++i) {
+    Step(player);
+    if (player.blockedDown) {
+      ++landings;
+      EXPECT_EQ(Trunc(player.bottom), w.RowY(12) - 1);
+      EXPECT_EQ(player.standingOn, w.Cell(4, 12));
+      EXPECT_EQ(player.vy, 0);
+    }
+  }
+  EXPECT_GT(landings, 3);
+  EXPECT_EQ(player.airborne, 0);
+  EXPECT_EQ(player.jumping, 0);
+}
+
+TEST_F(BlockCollision, WalkingIntoAWallStopsOnePixelBeforeIt) {
+  w.Solid(8, 11);
+  Settle(player, 30);
+  player.inertiaVx = 0.5;
+  for (int i = 0; i < 200 && !player.blockedRight; ++i) {
+    player.vx = 6;
+    Step(player);
+  }
+  EXPECT_EQ(player.blockedRight, 1);
+  EXPECT_EQ(Trunc(player.right), w.ColX(8) - 1);
+  EXPECT_EQ(player.inertiaVx, 0);
+}
+
+TEST_F(BlockCollision, AHeadOnACeilingStopsAtTheNextCellBoundary) {
+  w.Solid(4, 9);
+  Settle(player, 30);
+  player.vy = -6;
+  for (int i = 0; i < 40 && !player.blockedUp; ++i) {
+    const double vy = player.vy;
+    Step(player);
+    player.vy = player.blockedUp ? player.vy : vy;
+  }
+  EXPECT_EQ(player.blockedUp, 1);
+  EXPECT_EQ(Trunc(player.y), w.RowY(10));
+  EXPECT_EQ(player.ceilingHit, 1);
+  EXPECT_EQ(player.vy, 0);
+}
+
+TEST_F(BlockCollision, DeadlyFloorKillsThePlayerButCarriesAnEnemy) {
+  w.Solid(4, 12, kDeadly);
+  int result = 0;
+  for (int i = 0; i < 40 && result == 0; ++i) result = Step(player);
+  EXPECT_EQ(result, kPushDies);
+
+  w.Solid(10, 12, kDeadly);
+  Enemy e = MakeEnemy(test::EnemyDef(), 10, 11);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(Step(e), 0);
+  EXPECT_EQ(Trunc(e.bottom), w.RowY(12) - 1);
+  EXPECT_EQ(e.airborne, 0);
+}
+
+TEST_F(BlockCollision, ABlockIgnoringAFactionIsEmptyForItOnly) {
+  w.Block(4, 12).ignoreFaction = 0;
+  w.Block(4, 13) = w.Block(5, 12);
+  w.Block(4, 13).graphic = 1;
+  Settle(player, 200);
+  EXPECT_EQ(Trunc(player.bottom), w.RowY(13) - 1);
+
+  Enemy e = MakeEnemy(test::EnemyDef(), 4, 11);  // faction 1
+  Settle(e, 60);
+  EXPECT_EQ(Trunc(e.bottom), w.RowY(12) - 1);
+  EXPECT_EQ(e.airborne, 0);
+}
+
+TEST_F(BlockCollision, ABlockWithAnAppearanceFlagIsSolidOnlyWhileItIsOn) {
+  stage::BlockDef& b = w.Block(4, 12);
+  b.appearFlag = 3;
+  BlockMap::SetAppearMask(b, BlockMap::MaskOfFlag(3));
+  EXPECT_EQ(BlockMap::AppearMask(b), 4u);
+  EXPECT_EQ(w.world.BlockClassAt(w.Cell(4, 12), 0), kPassable);
+  w.world.activeFlagMask = 4;
+  EXPECT_EQ(w.world.BlockClassAt(w.Cell(4, 12), 0), kSolid);
+  w.world.activeFlagMask = 0xFFFFFFFBu;
+  EXPECT_EQ(w.world.BlockClassAt(w.Cell(4, 12), 0), kPassable);
+}
+
+TEST_F(BlockCollision, FlightTypesDecideWhatBlocksDoToAnEnemy) {
+  stage::CharDef def = test::EnemyDef();
+  def.flight = 3;  // destroyed by blocks
+  Enemy destroyed = MakeEnemy(def, 4, 11);
+  destroyed.vy = 1;
+  EXPECT_EQ(Step(destroyed), kPushDies);
+
+  def.flight = 1;  // passes through
+  Enemy ghost = MakeEnemy(def, 4, 11);
+  ghost.vy = 3;
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(Step(ghost), 0);
+  EXPECT_GT(ghost.y, w.RowY(12));
+  EXPECT_EQ(ghost.blockedDown, 0);
+}
+
+TEST_F(BlockCollision, AGiantProbesEnoughPointsToFindANarrowBlock) {
+  stage::CharDef def = test::EnemyDef();
+  def.giantScale = 3;
+  Enemy giant = MakeEnemy(def, 10, 11);
+  Settle(giant, 30);
+  ASSERT_EQ(giant.height, 90);
+  // One block at mid height, right of the body: a two-point probe would miss it.
+  const int col = (Trunc(giant.right) >> 5) + 1 - 16;
+  w.Solid(col, 10);
+  for (int i = 0; i < 200 && !giant.blockedRight; ++i) {
+    giant.vx = 3;
+    Step(giant);
+  }
+  EXPECT_EQ(giant.blockedRight, 1);
+  EXPECT_EQ(Trunc(giant.right), w.ColX(col) - 1);
+}
+
+TEST_F(BlockCollision, WalkingOffALedgeStaysGroundedForSixFrames) {
+  for (int i = 0; i < 200 && !player.blockedDown; ++i) Step(player);
+  ASSERT_EQ(player.blockedDown, 1);
+  for (int c = 5; c < 32; ++c) w.Block(c, 12) = stage::BlockDef{};
+  player.x = w.ColX(5);
+  player.ClampX(w.world, kClampStage);
+  int groundedSubSteps = 0;
+  while (player.airborne == 0 && groundedSubSteps < 1000) {
+    Step(player);
+    ++groundedSubSteps;
+  }
+  EXPECT_EQ(groundedSubSteps, 6 * w.world.units.n);
+  EXPECT_EQ(player.jumpRearmed, 1);
+}
+
+TEST_F(BlockCollision, ARepushTriesTheRightSideFirst) {
+  Settle(player, 30);
+  w.Solid(4, 11);
+  player.x = w.ColX(4) + 4;
+  player.ClampX(w.world, kClampStage);
+  player.ClearBlocked();
+  EXPECT_EQ(RepushX(player, w.world), 0);
+  EXPECT_EQ(player.blockedRight, 1);
+  EXPECT_EQ(player.blockedLeft, 0);
+  EXPECT_EQ(player.right, w.ColX(4) - 1);
+}
+
+TEST(BlockMapRange, AnIndexOutsideTheMapReadsCellZero) {
+  BlockMap map;
+  map.Reset(64, 35, 6);
+  map.Mutable(0).hitType = 2;
+  base::RangeFallbacks counted(base::RangeFallbacks::Policy::kCount);
+  EXPECT_EQ(map.ClassAt(-5, 3, 0, counted), kSolid);
+  EXPECT_EQ(map.ClassAt(64 * 35, 3, 0, counted), kSolid);
+  EXPECT_EQ(counted.Count(), 2u);
+}
+
+}  // namespace
+}  // namespace vh::objects
