@@ -8,7 +8,7 @@ namespace vh::cli {
 
 using RegisterCommands = void (*)(CLI::App& app);
 
-void RegisterStageCommands(CLI::App& app);    // stage new | dump | convert
+void RegisterStageCommands(CLI::App& app);    // stage new | dump | convert | build
 void RegisterPaletteCommands(CLI::App& app);  // palette default | dump
 void RegisterBitmapCommands(CLI::App& app);   // bitmap FILE --depth 8|16|32 -o OUT.png
 void RegisterTextCommands(CLI::App& app);     // text --font 10|16|32|debug|system TEXT -o OUT.png

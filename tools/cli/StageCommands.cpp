@@ -1,10 +1,12 @@
-// vormholt-cli stage new | dump | convert
+// vormholt-cli stage new | dump | convert | build
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
 
 #include "CliCommands.h"
 #include "CliSupport.h"
+#include "StageBuild.h"
 #include "StageJson.h"
 #include "stage/Messages.h"
 #include "stage/StageFile.h"
@@ -20,6 +22,14 @@ struct NewOptions {
   int height = kMinHeightChips;
   std::string out;
 };
+
+struct BuildOptions {
+  std::string in;
+  std::string out;
+};
+
+// Hand-written stage sources are small; this bounds what is read.
+constexpr std::size_t kMaxSourceBytes = std::size_t{256} << 20;
 
 struct ReadOptions {
   std::string in;
@@ -66,6 +76,19 @@ void ConvertStageFile(const ReadOptions& options) {
   CheckSave(SaveStageFile(options.out, loaded->stage, loaded->palette, log, DurableWrites()));
 }
 
+void BuildStageFile(const BuildOptions& options) {
+  const FileBytes source = ReadWholeFile(options.in, kMaxSourceBytes);
+  if (source.status == ReadStatus::CannotOpen) Fail("cannot open " + options.in);
+  if (source.status != ReadStatus::Ok) Fail(options.in + ": " + ReadFailureDetail(source.status));
+  CompactContext context;
+  context.baseDir = std::filesystem::path(options.in).parent_path();
+  context.loadPalette = PaletteFileLoader();
+  const std::string_view text(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size());
+  const StageBuildResult built = BuildStageImage(text, context);
+  if (!built.ok) Fail(options.in + ": " + built.error);
+  CheckSave(WriteFileReplacing(options.out, built.bytes, DurableWrites()));
+}
+
 }  // namespace
 
 void RegisterStageCommands(CLI::App& app) {
@@ -91,6 +114,12 @@ void RegisterStageCommands(CLI::App& app) {
   convert->add_option("-o,--output", convertOptions->out, "File to write")->required();
   convert->add_option("--root", convertOptions->root, "Data folder whose editor palette converts older files");
   convert->callback([convertOptions] { ConvertStageFile(*convertOptions); });
+
+  auto buildOptions = std::make_shared<BuildOptions>();
+  CLI::App* build = stage->add_subcommand("build", "Write a stage or replay file from JSON (dump or compact form)");
+  build->add_option("file", buildOptions->in, "JSON source")->required();
+  build->add_option("-o,--output", buildOptions->out, "Stage or replay file to write")->required();
+  build->callback([buildOptions] { BuildStageFile(*buildOptions); });
 }
 
 }  // namespace vh::cli

@@ -1,10 +1,14 @@
 #include "StageJson.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <string>
 
-#include "platform/TextEncoding.h"
-#include "stage/ParamDesc.h"
+#include "JsonText.h"
+#include "RecordJson.h"
+#include "SettingsFields.h"
+#include "stage/StageFileParts.h"
 
 namespace vh::cli {
 
@@ -12,58 +16,7 @@ namespace {
 
 using namespace vh::stage;
 
-// Text of a fixed field or a message: the bytes up to the first NUL.
-std::string Text(const char* bytes, std::size_t size) {
-  const char* end = std::find(bytes, bytes + size, '\0');
-  return platform::ShiftJisToUtf8(std::string_view(bytes, static_cast<std::size_t>(end - bytes)));
-}
-
-template <class Record>
-void AddParams(Json& out, RecordKind kind, Record& record) {
-  for (int i = 0; i < ParamCount(kind); ++i) {
-    const ParamFieldRef field = ParamField(record, i);
-    if (field.width != ParamWidth::Message) out[std::string(ParamFieldName(kind, i))] = field.Get();
-  }
-}
-
-Json BlockJson(BlockDef block) {
-  Json out = Json::object();
-  AddParams(out, RecordKind::Block, block);
-  return out;
-}
-
-Json ActionsJson(const ActionDef (&actions)[kActionSlotCount]) {
-  Json out = Json::object();
-  for (int slot = 0; slot < kActionSlotCount; ++slot) {
-    if (!IsActionPresent(actions[slot])) continue;
-    ActionDef action = actions[slot];
-    Json params = Json::object();
-    AddParams(params, RecordKind::Action, action);
-    out[std::to_string(slot)] = std::move(params);
-  }
-  return out;
-}
-
-Json CharJson(CharDef chara) {
-  Json out = Json::object();
-  out["kind"] = chara.kind;
-  out["graphic"] = chara.graphic;
-  out["facing"] = chara.facing;
-  AddParams(out, RecordKind::Character, chara);
-  out["actions"] = ActionsJson(chara.actions);
-  return out;
-}
-
-Json ItemJson(ItemDef item, std::string_view message) {
-  Json out = Json::object();
-  out["graphic"] = item.graphic;
-  AddParams(out, RecordKind::Item, item);
-  out["messageLength"] = static_cast<int>(message.size());
-  out["message"] = message.empty() ? Json(nullptr) : Json(Text(message.data(), message.size()));
-  out["messagePause"] = item.messagePause;
-  out["actions"] = ActionsJson(item.actions);
-  return out;
-}
+const char* const kNameTableKeys[] = {"blocks", "characters", "items"};
 
 Json Placed(const StageMap& map, int index, Json record) {
   Json out = Json::object();
@@ -75,48 +28,101 @@ Json Placed(const StageMap& map, int index, Json record) {
 
 Json NamesJson(const NameTable& names) {
   Json out = Json::array();
-  for (const EntryName& name : names) out.push_back(Text(name.data(), name.size()));
+  for (const EntryName& name : names) out.push_back(FixedTextJson(name.data(), name.size()));
   return out;
+}
+
+NameTable* NameTableOf(Palette& palette, int which) {
+  NameTable* tables[] = {&palette.blockNames, &palette.charNames, &palette.itemNames};
+  return tables[which];
+}
+
+void ReadNames(const Json& value, const std::string& path, NameTable& names) {
+  const Json& array = ReadArray(value, path);
+  if (array.size() != names.size()) Refuse(path, "expected " + std::to_string(names.size()) + " names");
+  for (std::size_t i = 0; i < names.size(); ++i)
+    ReadFixedText(array[i], ElementPath(path, i), names[i].data(), names[i].size());
+}
+
+void ReadSettingsDump(const Json& value, const std::string& path, StageSettings& settings) {
+  ObjectReader in(value, path);
+  settings = StageSettings{};
+  for (const SettingField& field : SettingFields())
+    ReadSettingValue(in.Required(field.name), in.PathOf(field.name), settings, field);
+  ReadSettingsReservedBytes(in, settings);
+  in.Finish();
+  ByteReader rules({});
+  if (!CheckStageSettings(rules, settings)) Refuse(path, rules.Error());
+}
+
+// Reads "x" and "y" of a placement and checks the cell is free.
+int ReadPosition(ObjectReader& in, const StageMap& map, std::vector<bool>& taken, const char* what) {
+  const int x = static_cast<int>(ReadInteger(in.Required("x"), in.PathOf("x"), 0, map.Width() - 1));
+  const int y = static_cast<int>(ReadInteger(in.Required("y"), in.PathOf("y"), 0, map.Height() - 1));
+  const int index = map.IndexOf(x, y);
+  if (taken[static_cast<std::size_t>(index)])
+    Refuse(in.Path(), std::string("a second ") + what + " on cell " + std::to_string(x) + "," + std::to_string(y));
+  taken[static_cast<std::size_t>(index)] = true;
+  return index;
+}
+
+// Calls place(index, reader) for each placement of the array at key.
+template <class Place>
+void ReadPlacements(ObjectReader& top, const char* key, const char* what, const StageMap& map, Place place) {
+  const Json& array = ReadArray(top.Required(key), top.PathOf(key));
+  std::vector<bool> taken(static_cast<std::size_t>(map.CellCount()), false);
+  for (std::size_t i = 0; i < array.size(); ++i) {
+    ObjectReader in(array[i], ElementPath(top.PathOf(key), i));
+    place(ReadPosition(in, map, taken, what), in);
+  }
+}
+
+void ReadMapDump(ObjectReader& top, StageMap& map) {
+  ReadPlacements(top, "blocks", "block", map, [&](int index, ObjectReader& in) { map.Block(index) = ReadBlockJson(in); });
+  ReadPlacements(top, "characters", "character", map, [&](int index, ObjectReader& in) {
+    const CharDef chara = ReadCharJson(in);
+    if (chara.graphic == 0) Refuse(in.PathOf("graphic"), "0 places no character");
+    map.SetChar(index, chara);
+  });
+  ReadPlacements(top, "items", "item", map, [&](int index, ObjectReader& in) {
+    std::string message;
+    const ItemDef item = ReadItemJson(in, message);
+    if (item.graphic == 0) Refuse(in.PathOf("graphic"), "0 places no item");
+    map.SetItem(index, item, message);
+  });
+}
+
+void ReadReplayDump(ObjectReader& top, std::optional<std::vector<int32_t>>& log) {
+  const Json& count = top.Required("replay");
+  log.reset();
+  if (count.is_null()) return;
+  const auto expected = ReadInteger(count, top.PathOf("replay"), 0, std::numeric_limits<int32_t>::max());
+  const Json& values = ReadArray(top.Required("inputLog"), top.PathOf("inputLog"));
+  if (values.size() != static_cast<std::size_t>(expected))
+    Refuse(top.PathOf("inputLog"), "holds " + std::to_string(values.size()) + " records; replay says " +
+                                       std::to_string(expected));
+  log.emplace();
+  log->reserve(values.size());
+  for (std::size_t i = 0; i < values.size(); ++i)
+    log->push_back(static_cast<int32_t>(ReadInteger(values[i], ElementPath(top.PathOf("inputLog"), i),
+                                                    std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max())));
 }
 
 }  // namespace
 
 Json SettingsJson(const StageSettings& s) {
   Json out = Json::object();
-  out["backgroundIndex"] = s.backgroundIndex;
-  out["widthPixels"] = s.widthPixels;
-  out["widthChips"] = s.widthChips;
-  out["widthShift"] = s.widthShift;
-  out["heightPixels"] = s.heightPixels;
-  out["heightChips"] = s.heightChips;
-  out["timeLimit"] = s.timeLimit;
-  out["initialFlags"] = s.initialFlags;
-  out["autoScrollX"] = s.autoScrollX;
-  out["autoScrollY"] = s.autoScrollY;
-  out["bgmPath"] = Text(s.bgmPath, sizeof s.bgmPath);
-  out["gravity"] = s.gravity;
-  out["frameRate"] = s.frameRate;
-  out["hitTestLevel"] = s.hitTestLevel;
-  out["subSteps"] = s.subSteps;
-  out["subStepsAsDouble"] = s.subStepsAsDouble;
-  out["subStepsSquared"] = s.subStepsSquared;
-  out["speedCap"] = s.speedCap;
-  out["gravityPerSubStep"] = s.gravityPerSubStep;
-  out["speedCapPerSubStep"] = s.speedCapPerSubStep;
-  out["subStepsTimes6"] = s.subStepsTimes6;
-  out["subStepsTimes30"] = s.subStepsTimes30;
-  out["scrollMinX"] = s.scrollMinX;
-  out["scrollMaxX"] = s.scrollMaxX;
-  out["scrollMinY"] = s.scrollMinY;
-  out["scrollMaxY"] = s.scrollMaxY;
+  for (const SettingField& field : SettingFields()) out[std::string(field.name)] = SettingValueJson(s, field);
+  AddSettingsReservedBytes(out, s);
   return out;
 }
 
 Json PaletteJson(const Palette& palette) {
   Json out = Json::object();
-  out["names"] = {{"blocks", NamesJson(palette.blockNames)},
-                  {"characters", NamesJson(palette.charNames)},
-                  {"items", NamesJson(palette.itemNames)}};
+  out["names"] = {{kNameTableKeys[0], NamesJson(palette.blockNames)},
+                  {kNameTableKeys[1], NamesJson(palette.charNames)},
+                  {kNameTableKeys[2], NamesJson(palette.itemNames)}};
   Json entries = Json::array();
   for (int i = 0; i < kPaletteEntryCount; ++i) {
     const CellRecord& entry = palette.entries[i];
@@ -137,7 +143,7 @@ Json LoadedStageJson(const LoadedStage& loaded) {
   out["settings"] = SettingsJson(loaded.stage.settings);
   Json blocks = Json::array();
   for (int i = 0; i < map.CellCount(); ++i)
-    if (map.Block(i).graphic != 0) blocks.push_back(Placed(map, i, BlockJson(map.Block(i))));
+    if (map.Block(i) != BlockDef{}) blocks.push_back(Placed(map, i, BlockJson(map.Block(i))));
   out["blocks"] = std::move(blocks);
   Json characters = Json::array();
   map.ForEachCharacter([&](int index, const CharDef& chara) {
@@ -150,8 +156,48 @@ Json LoadedStageJson(const LoadedStage& loaded) {
   });
   out["items"] = std::move(items);
   out["replay"] = loaded.inputLog ? Json(loaded.inputLog->size()) : Json(nullptr);
+  if (loaded.inputLog) out["inputLog"] = *loaded.inputLog;
   out["palette"] = PaletteJson(loaded.palette);
   return out;
+}
+
+void ReadPaletteDump(const Json& json, const std::string& path, Palette& out) {
+  ObjectReader in(json, path);
+  out = Palette{};
+  ObjectReader names(in.Required("names"), in.PathOf("names"));
+  for (int which = 0; which < 3; ++which)
+    ReadNames(names.Required(kNameTableKeys[which]), names.PathOf(kNameTableKeys[which]), *NameTableOf(out, which));
+  names.Finish();
+  const Json& entries = ReadArray(in.Required("entries"), in.PathOf("entries"));
+  if (entries.size() != kPaletteEntryCount)
+    Refuse(in.PathOf("entries"), "expected " + std::to_string(kPaletteEntryCount) + " entries");
+  for (int i = 0; i < kPaletteEntryCount; ++i) {
+    ObjectReader entry(entries[static_cast<std::size_t>(i)], ElementPath(in.PathOf("entries"), static_cast<std::size_t>(i)));
+    ReadInteger(entry.Required("index"), entry.PathOf("index"), i, i);
+    ObjectReader block(entry.Required("block"), entry.PathOf("block"));
+    out.entries[i].block = ReadBlockJson(block);
+    ObjectReader chara(entry.Required("character"), entry.PathOf("character"));
+    out.entries[i].chara = ReadCharJson(chara);
+    ObjectReader item(entry.Required("item"), entry.PathOf("item"));
+    out.entries[i].item = ReadItemJson(item, out.messages[i]);
+    entry.Finish();
+  }
+  in.Finish();
+}
+
+void ReadStageDump(const Json& json, LoadedStage& out) {
+  ObjectReader in(json, "");
+  out.fileVersion = static_cast<int>(ReadInteger(in.Required("version"), in.PathOf("version"), 0, 9999));
+  const std::string& format = ReadString(in.Required("format"), in.PathOf("format"));
+  if (format != "current" && format != "older") Refuse(in.PathOf("format"), "expected \"current\" or \"older\"");
+  out.olderFormat = false;  // whatever it was read from, it is written in the current format
+  ReadPaletteDump(in.Required("palette"), in.PathOf("palette"), out.palette);
+  StageSettings& settings = out.stage.settings;
+  ReadSettingsDump(in.Required("settings"), in.PathOf("settings"), settings);
+  out.stage.map.Reset(settings.widthChips, settings.heightChips);
+  ReadMapDump(in, out.stage.map);
+  ReadReplayDump(in, out.inputLog);
+  in.Finish();
 }
 
 }  // namespace vh::cli

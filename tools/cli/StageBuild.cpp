@@ -1,0 +1,55 @@
+#include "StageBuild.h"
+
+#include <memory>
+#include <new>
+
+#include "StageJson.h"
+#include "stage/PaletteFile.h"
+
+namespace vh::cli {
+
+namespace {
+
+using namespace vh::stage;
+
+bool IsCompactForm(const Json& json) { return json.is_object() && (json.contains("map") || json.contains("legend")); }
+
+}  // namespace
+
+StageBuildResult BuildStageImage(std::string_view text, const CompactContext& context) {
+  StageBuildResult result;
+  try {
+    const Json json = ParseJsonText(text);
+    auto built = std::make_unique<LoadedStage>();
+    if (IsCompactForm(json))
+      ReadCompactStage(json, context, *built);
+    else
+      ReadStageDump(json, *built);
+    const std::vector<int32_t>* log = built->inputLog ? &*built->inputLog : nullptr;
+    result.bytes = SerializeStage(built->stage, built->palette, log);
+    // The game's reader has the last word: what it would refuse is not written.
+    auto check = std::make_unique<LoadedStage>();
+    if (!ParseStageImage(result.bytes, false, *check, result.error)) {
+      result.error = "the stage reader refuses the result: " + result.error;
+      result.bytes.clear();
+      return result;
+    }
+    result.ok = true;
+  } catch (const InputError& e) {
+    result.error = e.what();
+  } catch (const std::bad_alloc&) {
+    result.error = "not enough memory";
+  }
+  return result;
+}
+
+PaletteLoader PaletteFileLoader() {
+  return [](const std::filesystem::path& path, Palette& palette, std::string& error) {
+    const LoadResult loaded = LoadPaletteFile(path, palette);
+    if (loaded.ok()) return true;
+    error = loaded.status == LoadStatus::CannotOpen ? "cannot open " + path.string() : loaded.message;
+    return false;
+  };
+}
+
+}  // namespace vh::cli

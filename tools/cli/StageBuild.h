@@ -1,0 +1,26 @@
+// `stage build`: a stage or replay file image from JSON, either the complete
+// form `stage dump` prints (built back byte for byte) or the compact form a
+// person writes (CompactStage.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "CompactStage.h"
+
+namespace vh::cli {
+
+struct StageBuildResult {
+  bool ok = false;
+  std::string error;            // where and what, when !ok
+  std::vector<uint8_t> bytes;   // the file image, when ok
+};
+
+StageBuildResult BuildStageImage(std::string_view json, const CompactContext& context);
+
+// Reads palette files with the game's own reader.
+PaletteLoader PaletteFileLoader();
+
+}  // namespace vh::cli
