@@ -18,6 +18,8 @@ const BadInput kBadInputs[] = {
      "line 1, column 49: syntax error while parsing value - unexpected ']'; expected '[', '{', or a literal"},
     {"SyntaxOnLaterLine", "{\n  \"legend\": {},\n  \"map\": [\"P\"\n    \"x\"]\n}",
      "line 4, column 7: syntax error while parsing array - unexpected string literal; expected ']'"},
+    {"NumberTooLarge", R"({"legend": {"P": {"player": {"hp": 1e999}}}, "map": ["P"]})",
+     "number overflow parsing '1e999'"},
     {"NotAnObject", "[1, 2]", "expected an object, found array"},
     {"KeyTwice", R"({"legend": {"P": {"player": true}, "P": {"block": 1}}, "map": ["P"]})", "legend.P: given twice"},
     {"UnknownTopKey", R"({"legend": {"P": {"player": true}}, "map": ["P"], "mpa": 1})", "mpa: unknown key"},
@@ -80,7 +82,7 @@ const BadInput kBadInputs[] = {
     {"PaletteEntryZero", R"({"palette": {"entries": {"0": {"block": {"hitType": 1}}}}, "legend": {"P": {"player": true}}, "map": ["P"]})",
      "palette.entries.0: unknown key"},
     {"PaletteFileWithoutLoader", R"({"palette": {"file": "x.plt3p"}, "legend": {"P": {"player": true}}, "map": ["P"]})",
-     "palette.file: "},
+     "palette.file: no palette files can be read here"},
 };
 
 class StageBuildRefuses : public ::testing::TestWithParam<BadInput> {};

@@ -16,39 +16,42 @@ using namespace vh::stage;
 // The map rows split into characters, all of one length.
 using MapRows = std::vector<std::vector<std::string_view>>;
 
-void ReadPaletteChanges(ObjectReader& top, const CompactContext& context, Palette& palette) {
+// "entries": {"<1..64>": {"block": {...}, "character": {...}, "item": {...}}}
+void ReadEntryChanges(const Json& value, const std::string& path, Palette& palette) {
+  ObjectReader list(value, path);
+  for (int entry = 1; entry < kPaletteEntryCount; ++entry) {
+    const Json* changes = list.Optional(std::to_string(entry));
+    if (changes == nullptr) continue;
+    ObjectReader parts(*changes, list.PathOf(std::to_string(entry)));
+    CellRecord& record = palette.entries[entry];
+    if (const Json* part = parts.Optional("block")) {
+      ObjectReader block(*part, parts.PathOf("block"));
+      OverrideBlock(block, record.block);
+    }
+    if (const Json* part = parts.Optional("character")) {
+      ObjectReader chara(*part, parts.PathOf("character"));
+      OverrideChar(chara, record.chara);
+    }
+    if (const Json* part = parts.Optional("item")) {
+      ObjectReader item(*part, parts.PathOf("item"));
+      OverrideItem(item, record.item, palette.messages[entry]);
+    }
+    parts.Finish();
+  }
+  list.Finish();
+}
+
+void ReadPalette(ObjectReader& top, const CompactContext& context, Palette& palette) {
   BuildDefaultPalette(palette);
   const Json* value = top.Optional("palette");
   if (value == nullptr) return;
   ObjectReader in(*value, top.PathOf("palette"));
   if (const Json* file = in.Optional("file")) {
     const std::filesystem::path path = context.baseDir / ReadString(*file, in.PathOf("file"));
-    std::string error;
+    std::string error = "no palette files can be read here";
     if (!context.loadPalette || !context.loadPalette(path, palette, error)) Refuse(in.PathOf("file"), error);
   }
-  if (const Json* entries = in.Optional("entries")) {
-    ObjectReader list(*entries, in.PathOf("entries"));
-    for (int entry = 1; entry < kPaletteEntryCount; ++entry) {
-      const Json* changes = list.Optional(std::to_string(entry));
-      if (changes == nullptr) continue;
-      ObjectReader parts(*changes, list.PathOf(std::to_string(entry)));
-      CellRecord& record = palette.entries[entry];
-      if (const Json* part = parts.Optional("block")) {
-        ObjectReader block(*part, parts.PathOf("block"));
-        OverrideBlock(block, record.block);
-      }
-      if (const Json* part = parts.Optional("character")) {
-        ObjectReader chara(*part, parts.PathOf("character"));
-        OverrideChar(chara, record.chara);
-      }
-      if (const Json* part = parts.Optional("item")) {
-        ObjectReader item(*part, parts.PathOf("item"));
-        OverrideItem(item, record.item, palette.messages[entry]);
-      }
-      parts.Finish();
-    }
-    list.Finish();
-  }
+  if (const Json* entries = in.Optional("entries")) ReadEntryChanges(*entries, in.PathOf("entries"), palette);
   in.Finish();
 }
 
@@ -128,7 +131,7 @@ void ReadCompactStage(const Json& json, const CompactContext& context, LoadedSta
   out.fileVersion = kFileVersionNumber;
   out.olderFormat = false;
   out.inputLog.reset();
-  ReadPaletteChanges(in, context, out.palette);
+  ReadPalette(in, context, out.palette);
 
   StageSettings& settings = out.stage.settings;
   settings = NewStageSettings();

@@ -20,9 +20,13 @@ std::string LineAndColumn(std::string_view text, std::size_t index) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
-// The library's message without its own prefix and position.
-std::string SyntaxProblem(const char* what) {
-  const std::string text = what;
+// The library's message without its "[json.exception...]" prefix and, for
+// syntax errors, without its own position.
+std::string LibraryProblem(const char* what) {
+  std::string text = what;
+  const std::size_t prefix = text.find("] ");
+  if (prefix != std::string::npos) text.erase(0, prefix + 2);
+  if (!text.starts_with("parse error")) return text;
   const std::size_t column = text.find("column ");
   const std::size_t colon = text.find(": ", column == std::string::npos ? 0 : column);
   return colon == std::string::npos ? text : text.substr(colon + 2);
@@ -87,7 +91,10 @@ Json ParseJsonText(std::string_view text) {
     return Json::parse(text, DuplicateKeyCheck());
   } catch (const Json::parse_error& e) {
     // byte counts the characters read, so the offending one is at byte - 1.
-    throw InputError(LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + SyntaxProblem(e.what()));
+    throw InputError(LineAndColumn(text, e.byte == 0 ? 0 : e.byte - 1) + ": " + LibraryProblem(e.what()));
+  } catch (const Json::out_of_range& e) {
+    // A number beyond what a double holds; the library gives no position.
+    throw InputError(LibraryProblem(e.what()));
   }
 }
 
