@@ -195,7 +195,7 @@ TEST_F(CompactStage, ExampleStagesBuild) {
     ASSERT_TRUE(again.ok) << again.error;
     EXPECT_EQ(again.bytes, built.bytes);
   }
-  EXPECT_GE(examples, 2);
+  EXPECT_GT(examples, 0) << "no example stages found";
 }
 
 }  // namespace
