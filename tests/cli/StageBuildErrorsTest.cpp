@@ -20,6 +20,8 @@ const BadInput kBadInputs[] = {
      "line 4, column 7: syntax error while parsing array - unexpected string literal; expected ']'"},
     {"NumberTooLarge", R"({"legend": {"P": {"player": {"hp": 1e999}}}, "map": ["P"]})",
      "number overflow parsing '1e999'"},
+    {"NeitherForm", R"({"settings": {"timeLimit": 100}})",
+     "neither a stage dump (\"version\", \"palette\", ...) nor a compact stage (\"legend\", \"map\")"},
     {"NotAnObject", "[1, 2]", "expected an object, found array"},
     {"KeyTwice", R"({"legend": {"P": {"player": true}, "P": {"block": 1}}, "map": ["P"]})", "legend.P: given twice"},
     {"UnknownTopKey", R"({"legend": {"P": {"player": true}}, "map": ["P"], "mpa": 1})", "mpa: unknown key"},

@@ -14,6 +14,13 @@ using namespace vh::stage;
 
 bool IsCompactForm(const Json& json) { return json.is_object() && (json.contains("map") || json.contains("legend")); }
 
+// A text that is neither form gets told what either needs, rather than the
+// first key of the dump it lacks.
+void CheckDumpForm(const Json& json) {
+  if (json.is_object() && !json.contains("version") && !json.contains("palette"))
+    Refuse("", "neither a stage dump (\"version\", \"palette\", ...) nor a compact stage (\"legend\", \"map\")");
+}
+
 }  // namespace
 
 StageBuildResult BuildStageImage(std::string_view text, const CompactContext& context) {
@@ -21,10 +28,12 @@ StageBuildResult BuildStageImage(std::string_view text, const CompactContext& co
   try {
     const Json json = ParseJsonText(text);
     auto built = std::make_unique<LoadedStage>();
-    if (IsCompactForm(json))
+    if (IsCompactForm(json)) {
       ReadCompactStage(json, context, *built);
-    else
+    } else {
+      CheckDumpForm(json);
       ReadStageDump(json, *built);
+    }
     const std::vector<int32_t>* log = built->inputLog ? &*built->inputLog : nullptr;
     result.bytes = SerializeStage(built->stage, built->palette, log);
     // The game's reader has the last word: what it would refuse is not written.
