@@ -122,7 +122,20 @@ TEST_F(DumpFormRefuses, WhatTheStageReaderRefuses) {
   EXPECT_EQ(Refusal(), "settings: width shift 6 does not match the width 32");
   SetUp();
   dump_["settings"]["hitTestLevel"] = 0;
-  EXPECT_EQ(Refusal(), "settings: hit-test level 0 is outside 1..100");
+  EXPECT_EQ(Refusal(), "settings: hit-test level 0 is outside 1..19");
+}
+
+TEST_F(DumpFormRefuses, DerivedSettingsThatDoNotFollow) {
+  dump_["settings"]["subSteps"] = 7;
+  EXPECT_EQ(Refusal(), "settings.subSteps: 7 does not follow from the other settings, which give 10");
+}
+
+TEST_F(DumpFormRefuses, ValuesTheReaderRefusesNamedByTheirRecord) {
+  dump_["characters"][0]["moveType"] = 40;
+  EXPECT_EQ(Refusal(), "characters[0]: moveType 40 is outside 0..11");
+  SetUp();
+  dump_["palette"]["entries"][6]["item"]["effectSound"] = 17;
+  EXPECT_EQ(Refusal(), "palette.entries[6].item: effectSound 17 is outside 0..16");
 }
 
 TEST_F(DumpFormRefuses, PlacementsOutsideOrTwiceOnACell) {

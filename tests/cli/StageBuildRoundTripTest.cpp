@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -49,7 +48,8 @@ void WideTallStage(Source& s) {
 }
 
 // Bytes no parameter covers, texts Shift-JIS cannot show as UTF-8 and values
-// outside the parameter ranges: a file may hold them, so the dump keeps them.
+// outside the editor's ranges that the reader still takes: a file may hold
+// them, so the dump keeps them.
 void UnusualBytes(Source& s) {
   SampleStage(s);
   std::memcpy(s.palette.blockNames[3].data(), "\x81\x00junk", 6);
@@ -57,8 +57,6 @@ void UnusualBytes(Source& s) {
   std::memcpy(s.stage.settings.bgmPath + 20, "tail", 4);
   s.stage.settings.padding300[1] = 7;
   s.stage.settings.reserved[63] = 9;
-  s.stage.settings.speedCap = std::numeric_limits<double>::quiet_NaN();
-  s.stage.settings.gravityPerSubStep = -0.0;
   s.palette.entries[8].block.reserved[2] = 0xAA;
   s.palette.entries[8].chara.reserved27[5] = 1;
   s.palette.entries[8].item.reserved31[0] = 2;
@@ -114,7 +112,6 @@ TEST(StageDump, ShowsUnusualBytesInTheirOwnKeys) {
   EXPECT_EQ(palette.at("entries").at(8).at("block").at("reservedBytes"), "0000aa0000000000");
   EXPECT_EQ(palette.at("entries").at(9).at("item").at("message"), Json({{"bytes", "6e6f204e554c"}}));
   EXPECT_EQ(palette.at("entries").at(5).at("item").at("message"), "0123456789");
-  EXPECT_EQ(json.at("settings").at("speedCap").at("bytes").get<std::string>().size(), 16u);
   EXPECT_EQ(json.at("settings").at("bgmPath").at("bytes").get<std::string>().substr(40), "7461696c");
   const Json& blocks = json.at("blocks");
   const auto hidden = std::find_if(blocks.begin(), blocks.end(), [](const Json& b) { return b.at("graphic") == 0; });

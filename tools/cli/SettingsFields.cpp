@@ -1,10 +1,8 @@
 #include "SettingsFields.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <vector>
 
 #include "JsonText.h"
 
@@ -52,24 +50,6 @@ void Store(StageSettings& settings, const SettingField& field, Value value) {
   std::memcpy(At(settings, field), &value, sizeof value);
 }
 
-// JSON has no NaN or infinity: such a stored double travels as its 8 bytes.
-Json DoubleJson(double value) {
-  if (std::isfinite(value)) return value;
-  uint8_t bytes[sizeof value];
-  std::memcpy(bytes, &value, sizeof value);
-  return Json{{"bytes", HexBytes(bytes, sizeof bytes)}};
-}
-
-double ReadDouble(const Json& value, const std::string& path) {
-  if (!value.is_object()) return ReadNumber(value, path);
-  ObjectReader object(value, path);
-  const std::vector<uint8_t> bytes = ReadHexBytes(object.Required("bytes"), object.PathOf("bytes"), sizeof(double));
-  object.Finish();
-  double number = 0;
-  std::memcpy(&number, bytes.data(), sizeof number);
-  return number;
-}
-
 }  // namespace
 
 std::span<const SettingField> SettingFields() { return kFields; }
@@ -84,7 +64,7 @@ Json SettingValueJson(const StageSettings& settings, const SettingField& field) 
   switch (field.type) {
     case T::Int32: return Load<int32_t>(settings, field);
     case T::UInt32: return Load<uint32_t>(settings, field);
-    case T::Double: return DoubleJson(Load<double>(settings, field));
+    case T::Double: return Load<double>(settings, field);
     case T::Text: return FixedTextJson(settings.bgmPath, sizeof settings.bgmPath);
   }
   return nullptr;
@@ -100,7 +80,7 @@ void ReadSettingValue(const Json& value, const std::string& path, StageSettings&
     case T::UInt32:
       Store(settings, field, static_cast<uint32_t>(ReadInteger(value, path, 0, std::numeric_limits<uint32_t>::max())));
       return;
-    case T::Double: Store(settings, field, ReadDouble(value, path)); return;
+    case T::Double: Store(settings, field, ReadNumber(value, path)); return;
     case T::Text: ReadFixedText(value, path, settings.bgmPath, sizeof settings.bgmPath); return;
   }
 }

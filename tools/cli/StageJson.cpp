@@ -8,6 +8,7 @@
 #include "JsonText.h"
 #include "RecordJson.h"
 #include "SettingsFields.h"
+#include "stage/DefinitionChecks.h"
 #include "stage/StageFileParts.h"
 
 namespace vh::cli {
@@ -51,8 +52,23 @@ void ReadSettingsDump(const Json& value, const std::string& path, StageSettings&
     ReadSettingValue(in.Required(field.name), in.PathOf(field.name), settings, field);
   ReadSettingsReservedBytes(in, settings);
   in.Finish();
+  const StageSettings given = settings;
   ByteReader rules({});
   if (!CheckStageSettings(rules, settings)) Refuse(path, rules.Error());
+  // The reader computes the derived values itself; a dump that disagrees
+  // with them was edited, and the edit would be lost.
+  for (const SettingField& field : SettingFields()) {
+    const Json stored = SettingValueJson(given, field);
+    const Json computed = SettingValueJson(settings, field);
+    if (field.derived && stored != computed)
+      Refuse(in.PathOf(field.name), stored.dump() + " does not follow from the other settings, which give " +
+                                        computed.dump());
+  }
+}
+
+// The stage reader's range checks of the values later code uses as indexes.
+void RefuseFault(const std::string& path, const std::string& fault) {
+  if (!fault.empty()) Refuse(path, fault);
 }
 
 // Reads "x" and "y" of a placement and checks the cell is free.
@@ -78,16 +94,21 @@ void ReadPlacements(ObjectReader& top, const char* key, const char* what, const 
 }
 
 void ReadMapDump(ObjectReader& top, StageMap& map) {
-  ReadPlacements(top, "blocks", "block", map, [&](int index, ObjectReader& in) { map.Block(index) = ReadBlockJson(in); });
+  ReadPlacements(top, "blocks", "block", map, [&](int index, ObjectReader& in) {
+    map.Block(index) = ReadBlockJson(in);
+    RefuseFault(in.Path(), BlockFault(map.Block(index)));
+  });
   ReadPlacements(top, "characters", "character", map, [&](int index, ObjectReader& in) {
     const CharDef chara = ReadCharJson(in);
     if (chara.graphic == 0) Refuse(in.PathOf("graphic"), "0 places no character");
+    RefuseFault(in.Path(), CharFault(chara));
     map.SetChar(index, chara);
   });
   ReadPlacements(top, "items", "item", map, [&](int index, ObjectReader& in) {
     std::string message;
     const ItemDef item = ReadItemJson(in, message);
     if (item.graphic == 0) Refuse(in.PathOf("graphic"), "0 places no item");
+    RefuseFault(in.Path(), ItemFault(item));
     map.SetItem(index, item, message);
   });
 }
@@ -181,6 +202,10 @@ void ReadPaletteDump(const Json& json, const std::string& path, Palette& out) {
     ObjectReader item(entry.Required("item"), entry.PathOf("item"));
     out.entries[i].item = ReadItemJson(item, out.messages[i]);
     entry.Finish();
+    if (i == 0) continue;  // the eraser is never placed
+    RefuseFault(block.Path(), BlockFault(out.entries[i].block));
+    RefuseFault(chara.Path(), CharFault(out.entries[i].chara));
+    RefuseFault(item.Path(), ItemFault(out.entries[i].item));
   }
   in.Finish();
 }
