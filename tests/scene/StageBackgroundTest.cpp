@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <string>
 
 #include "base/DataFolder.h"
 #include "base/RangeFallbacks.h"
@@ -52,7 +55,12 @@ class StageBackgroundTest : public ::testing::Test {
     return LoadStageBackground(context, target, stage.settings);
   }
 
-  base::DataFolder data{fs::temp_directory_path() / "vh_stage_background", {}};
+  // Each test and each process its own folder: suites run in parallel.
+  base::DataFolder data{fs::temp_directory_path() /
+                            ("vh_stage_background_" +
+                             std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                             "_" + std::to_string(::getpid())),
+                        {}};
   platform::RecordingDiagnostics diagnostics;
   draw::DrawDevice dd{diagnostics, data.root};
   sound::SoundSystem sound{std::make_unique<platform::RecordingAudioDevice>(false), diagnostics,
