@@ -212,6 +212,119 @@ TEST(EnemyMovement, StraightMoversGoTheirWay) {
   }
 }
 
+// A flyer going up and down between blocks turns at each of them.
+TEST(EnemyMovement, UpAndDownToTheBlocksTurnsAtBoth) {
+  TestStage t;
+  std::vector<std::string> rows(15);
+  rows[5] = "          #";
+  rows[8] = "          M";
+  rows[11] = "          #";
+  rows[13] = "P";
+  rows[14] = std::string(32, '#');
+  Play play(WithEnemy(t, [](stage::CharDef& d) {
+    d.moveType = 6;
+    d.moveRange = -1;
+    d.speed = 3;
+    d.flight = 2;
+    d.facing = 1;
+  }, rows));
+  const objects::Enemy& e = Only(play);
+  double top = e.y, bottom = e.bottom;
+  for (int f = 0; f < 120; ++f) {
+    play.Frames(1);
+    top = std::min(top, e.y);
+    bottom = std::max(bottom, e.bottom);
+  }
+  EXPECT_GE(top, (5 + 10 + 1) * 32 - 4);
+  EXPECT_LT(top, (5 + 10 + 1) * 32 + 4);
+  EXPECT_LE(bottom, (11 + 10) * 32 + 3);
+  EXPECT_GT(bottom, (11 + 10) * 32 - 5);
+}
+
+// The boss rises first, turns back after its range, and pushes toward the
+// right edge of the screen while facing left.
+TEST(EnemyMovement, TheBossRisesFirstAndKeepsToItsSideOfTheScreen) {
+  TestStage t;
+  std::vector<std::string> rows(15);
+  rows[8] = "          M";
+  rows[13] = "P";
+  rows[14] = std::string(32, '#');
+  Play play(WithEnemy(t, [](stage::CharDef& d) {
+    d.moveType = 11;
+    d.moveRange = 2;
+    d.speed = 2;
+    d.subSpeed = 2;
+    d.flight = 1;
+    d.facing = 0;
+  }, rows));
+  const objects::Enemy& e = Only(play);
+  const double startY = e.y;
+  play.Frames(1);
+  EXPECT_LT(e.y, startY);
+  double top = e.y;
+  for (int f = 0; f < 200; ++f) {
+    play.Frames(1);
+    top = std::min(top, e.y);
+  }
+  EXPECT_NEAR(top, startY - 64, 4);
+  EXPECT_GE(e.screenLeft, 606);
+  EXPECT_LE(e.screenLeft, 640);
+}
+
+struct GroupCase {
+  const char* name;
+  int group;
+  bool keepsMoving;
+};
+
+class Groups : public testing::TestWithParam<GroupCase> {};
+
+// Flying out of the view stops a group-A enemy; group B stays awake.
+TEST_P(Groups, LeavingTheView) {
+  TestStage t;
+  std::vector<std::string> rows(15);
+  rows[8] = "              M";
+  rows[13] = "P";
+  rows[14] = std::string(64, '#');
+  Play play(WithEnemy(t, [](stage::CharDef& d) {
+    d.moveType = 2;
+    d.speed = 4;
+    d.flight = 1;
+    d.facing = 1;
+    d.group = static_cast<int8_t>(GetParam().group);
+  }, rows));
+  const double start = Only(play).x;
+  play.Frames(100);
+  if (GetParam().keepsMoving) {
+    EXPECT_NEAR(Only(play).x - start, 400, 1e-6);
+  } else {
+    EXPECT_LT(Only(play).x, (20 + 32 + 1) * 32);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Enemies, Groups,
+                         testing::Values(GroupCase{"A", 0, false}, GroupCase{"B", 3, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A member of a group in view wakes the others of its group, out of view too.
+TEST(EnemyMovement, AGroupMemberInViewWakesTheOthers) {
+  TestStage t;
+  std::vector<std::string> rows(15);
+  rows[8] = "          M                              M";
+  rows[13] = "P";
+  rows[14] = std::string(64, '#');
+  Play play(WithEnemy(t, [](stage::CharDef& d) {
+    d.moveType = 2;
+    d.speed = -2;
+    d.flight = 1;
+    d.facing = 1;
+    d.group = 6;
+  }, rows));
+  const double far = play.session.Characters().back().x;
+  play.Frames(10);
+  EXPECT_NEAR(play.session.Characters().back().x, far - 20, 1e-6);
+}
+
 // Whatever the definition says, movement stays finite and defined.
 TEST(EnemyMovement, ExtremeDefinitionsStayFinite) {
   for (int type = 0; type < 12; ++type)
