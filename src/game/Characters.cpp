@@ -51,9 +51,11 @@ bool PlaySession::TerritoryMet(objects::Enemy& e) const {
   return met;
 }
 
-// Movement types other than 0 (standing still) and the enemy's actions are
-// not built yet: such enemies stand still and act on nothing.
+// The screen rectangle is brought up to date first: the territory test and
+// the boss's pace read it, and the drawing pass may not have run since the
+// enemy or the camera moved.
 void PlaySession::EnemyThink(objects::Enemy& e) {
+  e.ComputeScreenRect(world_);
   e.vx = 0;
   if (e.flying) e.vy = 0;
   const bool flightByTerritory = e.def.flight == kFlightTerritory;
@@ -64,6 +66,7 @@ void PlaySession::EnemyThink(objects::Enemy& e) {
       if (e.anim.pose == 0) e.anim.SetPose(1);
     }
     if (transparentByTerritory) e.alwaysTransparent = 0;
+    MoveByType(e);
   } else {
     if (flightByTerritory) {
       e.flying = 1;

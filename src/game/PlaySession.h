@@ -112,6 +112,21 @@ class PlaySession {
   bool WakeCheck(objects::Enemy& e) const;
   bool TerritoryMet(objects::Enemy& e) const;
   void EnemyThink(objects::Enemy& e);
+  // The movement types, indexed by the definition's moveType.
+  void MoveByType(objects::Enemy& e);
+  void StandStill(objects::Enemy& e);
+  void WalkTurningAtLedges(objects::Enemy& e);
+  void GoStraightX(objects::Enemy& e);
+  void BackAndForthX(objects::Enemy& e);
+  void WaveX(objects::Enemy& e);
+  void GoStraightY(objects::Enemy& e);
+  void BackAndForthY(objects::Enemy& e);
+  void WaveY(objects::Enemy& e);
+  void Circle(objects::Enemy& e);
+  void Charge(objects::Enemy& e);
+  void Home(objects::Enemy& e);
+  void Boss(objects::Enemy& e);
+  void BossPace(objects::Enemy& e, double u);
   int UpdatePlayer(input::InputState& input);
   int PlayerSquash();
   void UpdateShots(std::list<objects::Shot>& shots);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "objects/Actions.h"
+#include "objects/EnemySteering.h"
 #include "objects/Trunc.h"
 
 namespace vh::objects {
@@ -208,6 +209,7 @@ void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, in
   }
   e.enemySpeed = e.enemySubSpeed = 0;
   e.charge = {};
+  e.chargeVx = e.chargeVy = 0;
   e.territoryMet = e.territoryRange = e.territoryKind = e.awake = e.jumpState = e.motionState = 0;
   e.carried = carried != nullptr ? *carried : Item{};
   DecodeGroup(e, static_cast<uint8_t>(def.group));
@@ -221,6 +223,7 @@ void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, in
   const double limit = u.stepSpeedLimit;
   e.enemySpeed = std::clamp(def.speed / u.nd, -limit, limit);
   e.enemySubSpeed = std::clamp(def.subSpeed / u.nd, -limit, limit);
+  SetUpMotion(e, world);
 }
 
 void InitItem(Item& item, int32_t id, const stage::ItemDef& def, std::string_view message,

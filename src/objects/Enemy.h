@@ -29,7 +29,8 @@ class Enemy : public Character {
   int32_t territoryKind = 0;
   int32_t motionLength = 0;
   int32_t motionDirX = 0, motionDirY = 0;
-  std::array<int32_t, 4> charge{};
+  std::array<int32_t, 4> charge{};   // [0]: the charge velocity is locked
+  double chargeVx = 0, chargeVy = 0;
   int32_t jumpState = 0;
   std::vector<ActionSlot> enemyActions;
   Item carried;

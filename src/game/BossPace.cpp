@@ -1,0 +1,53 @@
+// A boss keeps to one side of the screen, in sprite screen coordinates: one
+// facing left stays near the right edge, one facing right near the left edge.
+#include <cmath>
+
+#include "game/PlaySession.h"
+#include "objects/Trunc.h"
+
+namespace vh::game {
+
+namespace {
+
+constexpr int kRightZone = 608;   // a left-facing boss comes in up to here
+constexpr int kRightBack = 624;   // and backs off past here
+constexpr int kLeftZone = 32;
+constexpr int kLeftBack = 16;
+
+struct Span {
+  int left = 0, right = 0;
+};
+
+// The boss's velocity from its zone, or 0 when no zone rule moves it; `inset`
+// moves the near limits inwards.
+double ZoneVelocity(const objects::Enemy& e, Span boss, Span player, double u, int inset) {
+  if (e.facing == 0) {
+    if (boss.left < kRightZone - inset) return u;
+    if (player.left < boss.left && boss.left > kRightBack) return -u;
+    return 0;
+  }
+  if (boss.right > kLeftZone + inset) return -u;
+  if (player.right > boss.right && boss.right < kLeftBack) return u;
+  return 0;
+}
+
+}  // namespace
+
+void PlaySession::BossPace(objects::Enemy& e, double u) {
+  const Span player{player_.screenLeft, player_.screenRight};
+  const objects::CameraAxis& camera = world_.cameraX;
+  if (camera.speed == 0) {
+    const double v = ZoneVelocity(e, {e.screenLeft, e.screenRight}, player, u, 0);
+    if (v != 0) e.vx = v;
+    return;
+  }
+  // With auto-scroll the test is made one step ahead, on the screen.
+  const int shift = objects::Trunc(e.vx - camera.speed);
+  const int inset = objects::Trunc(std::fabs(camera.speed + 1)) + (e.facing == 1 ? 32 : 0);
+  const Span probe{e.screenLeft + shift, e.screenRight + shift};
+  const double v = ZoneVelocity(e, probe, player, u, inset);
+  if (v != 0) e.vx = v;
+  else if (camera.Inside()) e.vx = camera.speed;
+}
+
+}  // namespace vh::game
