@@ -3,22 +3,10 @@
 #include <fstream>
 #include <vector>
 
+#include "base/ByteReader.h"
 #include "platform/VirtualKeys.h"
 
 namespace vh::input {
-namespace {
-
-int32_t ReadInt32(std::span<const uint8_t> bytes, size_t offset) {
-  const uint32_t v = uint32_t{bytes[offset]} | uint32_t{bytes[offset + 1]} << 8 |
-                     uint32_t{bytes[offset + 2]} << 16 | uint32_t{bytes[offset + 3]} << 24;
-  return static_cast<int32_t>(v);
-}
-
-uint16_t ReadUint16(std::span<const uint8_t> bytes, size_t offset) {
-  return static_cast<uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
-}  // namespace
 
 KeyAssignment DefaultKeyAssignment() {
   namespace vk = platform::vk;
@@ -31,14 +19,16 @@ KeyAssignment DefaultKeyAssignment() {
 
 std::optional<KeyAssignment> ParseKeyAssignment(std::span<const uint8_t> bytes) {
   if (bytes.size() != kKeyAssignmentBytes) return std::nullopt;
+  base::ByteReader in(bytes);
   KeyAssignment keys;
-  for (int i = 0; i < kKeyEntryCount; ++i) {
-    const size_t at = static_cast<size_t>(i) * 8;
-    keys.entries[i] = {ReadInt32(bytes, at), ReadUint16(bytes, at + 4), ReadUint16(bytes, at + 6)};
+  for (KeyEntry& entry : keys.entries) {
+    in.I32(entry.device, "a key entry");
+    in.U16(entry.code, "a key entry");
+    in.U16(entry.reserved, "a key entry");
   }
-  keys.entryCount = ReadInt32(bytes, 64);
-  keys.joystickCount = ReadInt32(bytes, 68);
-  keys.customInUse = ReadInt32(bytes, 72);
+  in.I32(keys.entryCount, "the entry count");
+  in.I32(keys.joystickCount, "the joystick count");
+  in.I32(keys.customInUse, "the in-use switch");
   return keys;
 }
 

@@ -4,24 +4,18 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/ByteReader.h"
+#include "base/ByteWriter.h"
+
 namespace vh::app {
-namespace {
-
-int32_t ReadInt32(std::span<const uint8_t> bytes, size_t at) {
-  return static_cast<int32_t>(uint32_t{bytes[at]} | uint32_t{bytes[at + 1]} << 8 |
-                              uint32_t{bytes[at + 2]} << 16 | uint32_t{bytes[at + 3]} << 24);
-}
-
-void PutInt32(std::array<char, kBootBytes>& bytes, size_t at, int32_t value) {
-  const auto v = static_cast<uint32_t>(value);
-  for (size_t i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
-}
-
-}  // namespace
 
 std::optional<BootSettings> ParseBoot(std::span<const uint8_t> bytes) {
   if (bytes.size() != kBootBytes) return std::nullopt;
-  return BootSettings{ReadInt32(bytes, 0), ReadInt32(bytes, 4)};
+  base::ByteReader in(bytes);
+  BootSettings settings;
+  in.I32(settings.drawMode, "the drawing mode");
+  in.I32(settings.hideDialog, "the dialog switch");
+  return settings;
 }
 
 bool ReadBoot(const std::filesystem::path& file, BootSettings& settings) {
@@ -37,13 +31,13 @@ bool ReadBoot(const std::filesystem::path& file, BootSettings& settings) {
 }
 
 bool WriteBoot(const std::filesystem::path& file, const BootSettings& settings) {
-  std::array<char, kBootBytes> bytes{};
-  PutInt32(bytes, 0, settings.drawMode);
-  PutInt32(bytes, 4, settings.hideDialog);
+  base::ByteWriter bytes;
+  bytes.I32(settings.drawMode);
+  bytes.I32(settings.hideDialog);
   std::filesystem::path temporary = file;
   temporary += ".tmp";
   std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), bytes.size());
+  out.write(reinterpret_cast<const char*>(bytes.Data().data()), kBootBytes);
   out.close();
   std::error_code error;
   if (out) std::filesystem::rename(temporary, file, error);
