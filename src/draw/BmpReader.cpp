@@ -1,10 +1,10 @@
 #include "draw/BmpReader.h"
 
 #include <bit>
-#include <fstream>
 #include <limits>
 
 #include "base/ByteReader.h"
+#include "base/WholeFile.h"
 #include "draw/SurfaceDesc.h"
 
 namespace vh::draw {
@@ -227,17 +227,14 @@ BmpResult DecodeBmp(std::span<const uint8_t> b) {
 }
 
 BmpResult LoadBmpFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return Fail("file not found");
-  const uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) return Fail("cannot read the file size");
-  if (size > kMaxFileBytes) return Fail("file too large for a picture");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail("cannot open the file");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-    return Fail("cannot read the file");
-  return DecodeBmp(bytes);
+  const base::FileBytes read = base::ReadWholeFile(file, kMaxFileBytes);
+  switch (read.status) {
+    case base::ReadStatus::Ok: return DecodeBmp(read.bytes);
+    case base::ReadStatus::CannotOpen: return Fail("file not found");
+    case base::ReadStatus::TooLarge: return Fail("file too large for a picture");
+    case base::ReadStatus::ReadError: break;
+  }
+  return Fail("cannot read the file");
 }
 
 }  // namespace vh::draw

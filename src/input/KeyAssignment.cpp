@@ -1,9 +1,7 @@
 #include "input/KeyAssignment.h"
 
-#include <fstream>
-#include <vector>
-
 #include "base/ByteReader.h"
+#include "base/WholeFile.h"
 #include "platform/VirtualKeys.h"
 
 namespace vh::input {
@@ -34,14 +32,10 @@ std::optional<KeyAssignment> ParseKeyAssignment(std::span<const uint8_t> bytes) 
 
 KeyFileStatus LoadKeyAssignment(const std::filesystem::path& file, KeyAssignment& keys) {
   keys = DefaultKeyAssignment();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return KeyFileStatus::Missing;
-  // One byte more than the record tells a long file from an exact one
-  // without reading all of it.
-  std::vector<uint8_t> bytes(kKeyAssignmentBytes + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  const auto parsed = ParseKeyAssignment(bytes);
+  // A long file is refused by its size, without being read.
+  const base::FileBytes read = base::ReadWholeFile(file, kKeyAssignmentBytes);
+  if (read.status == base::ReadStatus::CannotOpen) return KeyFileStatus::Missing;
+  const auto parsed = ParseKeyAssignment(read.bytes);
   if (!parsed) return KeyFileStatus::WrongSize;
   keys = *parsed;
   return KeyFileStatus::Loaded;

@@ -7,29 +7,6 @@
 
 namespace vh::stage {
 
-FileBytes ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes) {
-  FileBytes result;
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return result;
-  const auto size = std::filesystem::file_size(path, ec);
-  if (ec) return result;
-  if (size > maxBytes) {
-    result.status = ReadStatus::TooLarge;
-    return result;
-  }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return result;
-  result.bytes.resize(static_cast<std::size_t>(size));
-  in.read(reinterpret_cast<char*>(result.bytes.data()), static_cast<std::streamsize>(size));
-  if (static_cast<uint64_t>(in.gcount()) != size || in.peek() != std::char_traits<char>::eof()) {
-    result.bytes.clear();
-    result.status = ReadStatus::ReadError;
-    return result;
-  }
-  result.status = ReadStatus::Ok;
-  return result;
-}
-
 const char* ReadFailureDetail(ReadStatus status) {
   return status == ReadStatus::TooLarge ? "the file is too large" : "the file cannot be read";
 }

@@ -9,19 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "base/WholeFile.h"
+
 namespace vh::stage {
 
-enum class ReadStatus { Ok, CannotOpen, TooLarge, ReadError };
+using base::FileBytes;
+using base::ReadStatus;
+using base::ReadWholeFile;
 
-struct FileBytes {
-  ReadStatus status = ReadStatus::CannotOpen;
-  std::vector<uint8_t> bytes;
-};
-
-// Reads a whole file, refusing files above maxBytes before reading them.
-FileBytes ReadWholeFile(const std::filesystem::path& path, std::size_t maxBytes);
-
-// Why a file that exists could not be taken (TooLarge, ReadError).
+// Why a file that exists could not be taken (TooLarge, ReadError), as the
+// stage messages word it.
 const char* ReadFailureDetail(ReadStatus status);
 
 struct WriteOptions {

@@ -1,11 +1,11 @@
 #include "app/settings/BootSettings.h"
 
-#include <array>
 #include <fstream>
 #include <system_error>
 
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
+#include "base/WholeFile.h"
 
 namespace vh::app {
 
@@ -19,12 +19,9 @@ std::optional<BootSettings> ParseBoot(std::span<const uint8_t> bytes) {
 }
 
 bool ReadBoot(const std::filesystem::path& file, BootSettings& settings) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  // One byte more than the record tells a long file from an exact one.
-  std::array<uint8_t, kBootBytes + 1> bytes{};
-  in.read(reinterpret_cast<char*>(bytes.data()), bytes.size());
-  const auto parsed = ParseBoot(std::span(bytes.data(), static_cast<size_t>(in.gcount())));
+  // A long file is refused by its size, without being read.
+  const base::FileBytes read = base::ReadWholeFile(file, kBootBytes);
+  const auto parsed = ParseBoot(read.bytes);
   if (!parsed) return false;
   settings = *parsed;
   return true;
