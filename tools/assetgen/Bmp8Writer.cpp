@@ -3,11 +3,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "base/AtomicSave.h"
 #include "base/ByteWriter.h"
 
 namespace vh::assetgen {
@@ -67,22 +67,9 @@ bool WriteBmp8(const std::filesystem::path& file, const IndexedImage& image,
   }
   std::error_code ec;
   std::filesystem::create_directories(file.parent_path(), ec);
-  const std::vector<uint8_t> bytes = Encode(image, palette);
-  auto temp = file;
-  temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      std::fprintf(stderr, "vh_assetgen: cannot write %s\n", temp.c_str());
-      std::filesystem::remove(temp, ec);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, file, ec);
-  if (ec) {
-    std::fprintf(stderr, "vh_assetgen: cannot write %s: %s\n", file.c_str(), ec.message().c_str());
-    std::filesystem::remove(temp, ec);
+  const base::WriteResult written = base::WriteFileAtomically(file, Encode(image, palette));
+  if (!written.ok) {
+    std::fprintf(stderr, "vh_assetgen: cannot write %s: %s\n", file.c_str(), written.error.c_str());
     return false;
   }
   return true;

@@ -1,8 +1,6 @@
 #include "app/settings/BootSettings.h"
 
-#include <fstream>
-#include <system_error>
-
+#include "base/AtomicSave.h"
 #include "base/ByteReader.h"
 #include "base/ByteWriter.h"
 #include "base/WholeFile.h"
@@ -31,16 +29,7 @@ bool WriteBoot(const std::filesystem::path& file, const BootSettings& settings) 
   base::ByteWriter bytes;
   bytes.I32(settings.drawMode);
   bytes.I32(settings.hideDialog);
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.Data().data()), kBootBytes);
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(temporary, file, error);
-  if (out && !error) return true;
-  std::filesystem::remove(temporary, error);
-  return false;
+  return base::WriteFileAtomically(file, bytes.Data()).ok;
 }
 
 }  // namespace vh::app
