@@ -13,6 +13,11 @@ if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
 
+# The input record and the pure filters over it (vh_input_record): the only
+# input headers the simulation may see.
+set(input_record
+  "input/InputState.h input/FrameInput.h input/MouseState.h input/InputFilters.h input/MenuCursor.h")
+
 set(layers
   "base:"
   "platform: base"
@@ -21,9 +26,9 @@ set(layers
   "input: platform base"
   "stage: base"
   "scene: draw sound input platform stage base"
-  "objects: stage base"
-  "game: objects stage base input/InputState.h"
-  "game/scene: game scene draw sound objects stage base input/InputState.h"
+  "objects: stage base ${input_record}"
+  "game: objects stage base ${input_record}"
+  "game/scene: game scene draw sound objects stage base ${input_record}"
   "editor: scene draw sound input platform objects stage base"
   "app/settings: base"
   "app: app/settings game editor scene draw sound input platform objects stage base"
