@@ -8,21 +8,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <thread>
 #include <vector>
 
+#include "base/WholeFile.h"
 #include "platform/audio/AudioDevice.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::vector<uint8_t> ReadAll(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 void BM_EffectStartLatency(benchmark::State& state) {
   const auto file = std::filesystem::temp_directory_path() / "vh_effect_latency.raw";
@@ -63,7 +58,7 @@ void BM_EffectStartLatency(benchmark::State& state) {
   // two before its counter was hooked in, so the file runs ahead of the
   // count by a fixed amount: every click must sit at that same distance
   // from the block start counted at its play call.
-  const auto out = ReadAll(file);
+  const auto out = vh::base::ReadWholeFile(file, 1u << 30).bytes;
   std::vector<uint64_t> onsets;
   for (size_t i = 1; i < out.size(); ++i) {
     if (out[i] > 0xc0 && out[i - 1] < 0xc0) onsets.push_back(i);

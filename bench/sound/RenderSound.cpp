@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <thread>
 
+#include "base/WholeFile.h"
 #include "platform/audio/AudioDevice.h"
-#include "sound/FileBytes.h"
 #include "sound/MidiReader.h"
 #include "sound/WaveReader.h"
 
@@ -77,10 +77,11 @@ int main(int argc, char** argv) {
   for (int i = 2; i < argc; ++i) {
     const fs::path input = argv[i];
     const fs::path output = outDir / (input.stem().string() + ".raw");
-    std::vector<uint8_t> bytes;
-    std::string why;
+    vh::base::FileBytes file = vh::base::ReadWholeFile(input, 64u << 20);
+    std::vector<uint8_t>& bytes = file.bytes;
+    std::string why = file.error;
     Span span;
-    bool ok = vh::sound::ReadFileBytes(input, 64u << 20, bytes, why);
+    bool ok = file.ok();
     if (ok) {
       std::atomic<int> finished{0};
       vh::platform::SdlAudioOptions options;

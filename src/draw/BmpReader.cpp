@@ -1,9 +1,10 @@
 #include "draw/BmpReader.h"
 
 #include <bit>
-#include <fstream>
 #include <limits>
 
+#include "base/ByteReader.h"
+#include "base/WholeFile.h"
 #include "draw/SurfaceDesc.h"
 
 namespace vh::draw {
@@ -18,15 +19,6 @@ constexpr size_t kFileHeaderSize = 14;
 constexpr uint32_t kInfoHeaderSize = 40;
 // The largest pixel data we accept plus room for headers and a colour table.
 constexpr uint64_t kMaxFileBytes = static_cast<uint64_t>(kMaxSurfacePixels) * 4 + (1u << 20);
-
-uint16_t U16(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
-
-uint32_t U32(std::span<const uint8_t> b, size_t at) {
-  return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
-         (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
-}
 
 BmpResult Fail(std::string why) {
   BmpResult r;
@@ -75,20 +67,26 @@ struct Header {
 // Checks the two headers; returns an empty string when they are usable.
 std::string ReadHeader(std::span<const uint8_t> b, Header& h) {
   if (b.size() < kFileHeaderSize + 4) return "file too short for a BMP header";
-  if (b[0] != 'B' || b[1] != 'M') return "not a BMP file";
-  h.offBits = U32(b, 10);
-  h.headerSize = U32(b, 14);
+  base::ByteReader in(b);
+  if (!in.NextIs("BM")) return "not a BMP file";
+  in.Skip(10, "the file header");
+  in.U32(h.offBits, "the pixel offset");
+  in.U32(h.headerSize, "the info header size");
   switch (h.headerSize) {
     case 40: case 52: case 56: case 108: case 124: break;
     default: return "unsupported info header size " + std::to_string(h.headerSize);
   }
   if (b.size() < kFileHeaderSize + h.headerSize) return "truncated info header";
-  const int32_t width = static_cast<int32_t>(U32(b, 18));
-  const int32_t height = static_cast<int32_t>(U32(b, 22));
-  const uint16_t planes = U16(b, 26);
-  h.bitCount = U16(b, 28);
-  h.compression = U32(b, 30);
-  h.colorsUsed = U32(b, 46);
+  int32_t width = 0, height = 0;
+  uint16_t planes = 0, bitCount = 0;
+  in.I32(width, "the width");
+  in.I32(height, "the height");
+  in.U16(planes, "the plane count");
+  in.U16(bitCount, "the bit count");
+  in.U32(h.compression, "the compression");
+  in.Skip(12, "the image size and resolution");
+  in.U32(h.colorsUsed, "the colour count");
+  h.bitCount = bitCount;
   if (planes != 1) return "plane count is not 1";
   if (width <= 0 || height == 0 || height == std::numeric_limits<int32_t>::min())
     return "bad picture size";
@@ -117,12 +115,11 @@ std::string ReadChannels(std::span<const uint8_t> b, const Header& h, Channel (&
   tableStart = kFileHeaderSize + h.headerSize;
   uint32_t masks[3];
   if (h.compression == kBiBitfields) {
-    const size_t at = kFileHeaderSize + kInfoHeaderSize;
-    if (h.headerSize == kInfoHeaderSize) {
-      if (b.size() < at + 12) return "truncated bit-field masks";
-      tableStart += 12;
-    }
-    for (int i = 0; i < 3; ++i) masks[i] = U32(b, at + 4 * i);
+    base::ByteReader in(b);
+    in.Seek(kFileHeaderSize + kInfoHeaderSize, "the bit-field masks");
+    for (uint32_t& mask : masks)
+      if (!in.U32(mask, "the bit-field masks")) return "truncated bit-field masks";
+    if (h.headerSize == kInfoHeaderSize) tableStart += 12;
     if ((masks[0] | masks[1] | masks[2]) == 0 || (masks[0] & masks[1]) != 0 ||
         (masks[0] & masks[2]) != 0 || (masks[1] & masks[2]) != 0)
       return "bad bit-field masks";
@@ -151,21 +148,23 @@ void DecodePalettedRow(const uint8_t* row, int width, int bitCount, uint8_t* out
   }
 }
 
-void DecodeColorRow(const uint8_t* row, int width, int bitCount, const Channel (&ch)[3],
+// The row's length was checked against the file before decoding.
+void DecodeColorRow(std::span<const uint8_t> row, int width, int bitCount, const Channel (&ch)[3],
                     uint32_t* out) {
+  base::ByteReader pixels(row);
   for (int x = 0; x < width; ++x) {
     uint32_t p;
     if (bitCount == 24) {
-      const uint8_t* q = row + 3 * x;
+      const uint8_t* q = row.data() + 3 * x;
       out[x] = PackXrgb(q[2], q[1], q[0]);
       continue;
     }
     if (bitCount == 16) {
-      p = static_cast<uint32_t>(row[2 * x] | (row[2 * x + 1] << 8));
+      uint16_t p16 = 0;
+      pixels.U16(p16, "a pixel");
+      p = p16;
     } else {
-      const uint8_t* q = row + 4 * x;
-      p = static_cast<uint32_t>(q[0]) | (static_cast<uint32_t>(q[1]) << 8) |
-          (static_cast<uint32_t>(q[2]) << 16) | (static_cast<uint32_t>(q[3]) << 24);
+      pixels.U32(p, "a pixel");
     }
     out[x] = PackXrgb(ch[0].Extract(p), ch[1].Extract(p), ch[2].Extract(p));
   }
@@ -221,24 +220,21 @@ BmpResult DecodeBmp(std::span<const uint8_t> b) {
     if (h.bitCount <= 8)
       DecodePalettedRow(row, h.width, h.bitCount, img.indices.data() + out);
     else
-      DecodeColorRow(row, h.width, h.bitCount, ch, img.colors.data() + out);
+      DecodeColorRow({row, static_cast<size_t>(stride)}, h.width, h.bitCount, ch, img.colors.data() + out);
   }
   r.ok = true;
   return r;
 }
 
 BmpResult LoadBmpFile(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return Fail("file not found");
-  const uintmax_t size = std::filesystem::file_size(file, ec);
-  if (ec) return Fail("cannot read the file size");
-  if (size > kMaxFileBytes) return Fail("file too large for a picture");
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return Fail("cannot open the file");
-  std::vector<uint8_t> bytes(static_cast<size_t>(size));
-  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
-    return Fail("cannot read the file");
-  return DecodeBmp(bytes);
+  const base::FileBytes read = base::ReadWholeFile(file, kMaxFileBytes);
+  switch (read.status) {
+    case base::ReadStatus::Ok: return DecodeBmp(read.bytes);
+    case base::ReadStatus::CannotOpen: return Fail("file not found");
+    case base::ReadStatus::TooLarge: return Fail("file too large for a picture");
+    case base::ReadStatus::ReadError: break;
+  }
+  return Fail("cannot read the file");
 }
 
 }  // namespace vh::draw

@@ -1,6 +1,7 @@
 // The drawing layer's interface in one include.
 #pragma once
 
+#include "base/ShiftJis.h"
 #include "draw/Batch.h"
 #include "draw/BitmapList.h"
 #include "draw/BitmapPreview.h"
@@ -15,7 +16,6 @@
 #include "draw/PixelFormat.h"
 #include "draw/Present.h"
 #include "draw/Primitives.h"
-#include "draw/SjisLiteral.h"
 #include "draw/SurfaceDesc.h"
 #include "draw/Surfaces.h"
 #include "draw/TextOut.h"

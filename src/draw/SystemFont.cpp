@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 
+#include "base/ShiftJis.h"
 #include "platform/Diagnostics.h"
 #include "platform/TextEncoding.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int kWorkWidth = kScreenWidth;
 constexpr int kWorkHeight = kScreenHeight;
-
-bool IsLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
 std::vector<std::string_view> SplitLines(std::string_view text) {
   std::vector<std::string_view> lines;
@@ -57,7 +56,7 @@ std::vector<uint16_t> SplitShiftJis(std::string_view sjis) {
   std::vector<uint16_t> codes;
   for (size_t i = 0; i < sjis.size(); ++i) {
     const auto b = static_cast<uint8_t>(sjis[i]);
-    if (IsLeadByte(b) && i + 1 < sjis.size()) {
+    if (base::IsSjisLeadByte(b) && i + 1 < sjis.size()) {
       codes.push_back(static_cast<uint16_t>(b << 8 | static_cast<uint8_t>(sjis[i + 1])));
       ++i;
     } else {

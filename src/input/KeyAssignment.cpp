@@ -1,24 +1,10 @@
 #include "input/KeyAssignment.h"
 
-#include <fstream>
-#include <vector>
-
+#include "base/ByteReader.h"
+#include "base/WholeFile.h"
 #include "platform/VirtualKeys.h"
 
 namespace vh::input {
-namespace {
-
-int32_t ReadInt32(std::span<const uint8_t> bytes, size_t offset) {
-  const uint32_t v = uint32_t{bytes[offset]} | uint32_t{bytes[offset + 1]} << 8 |
-                     uint32_t{bytes[offset + 2]} << 16 | uint32_t{bytes[offset + 3]} << 24;
-  return static_cast<int32_t>(v);
-}
-
-uint16_t ReadUint16(std::span<const uint8_t> bytes, size_t offset) {
-  return static_cast<uint16_t>(bytes[offset] | bytes[offset + 1] << 8);
-}
-
-}  // namespace
 
 KeyAssignment DefaultKeyAssignment() {
   namespace vk = platform::vk;
@@ -31,27 +17,25 @@ KeyAssignment DefaultKeyAssignment() {
 
 std::optional<KeyAssignment> ParseKeyAssignment(std::span<const uint8_t> bytes) {
   if (bytes.size() != kKeyAssignmentBytes) return std::nullopt;
+  base::ByteReader in(bytes);
   KeyAssignment keys;
-  for (int i = 0; i < kKeyEntryCount; ++i) {
-    const size_t at = static_cast<size_t>(i) * 8;
-    keys.entries[i] = {ReadInt32(bytes, at), ReadUint16(bytes, at + 4), ReadUint16(bytes, at + 6)};
+  for (KeyEntry& entry : keys.entries) {
+    in.I32(entry.device, "a key entry");
+    in.U16(entry.code, "a key entry");
+    in.U16(entry.reserved, "a key entry");
   }
-  keys.entryCount = ReadInt32(bytes, 64);
-  keys.joystickCount = ReadInt32(bytes, 68);
-  keys.customInUse = ReadInt32(bytes, 72);
+  in.I32(keys.entryCount, "the entry count");
+  in.I32(keys.joystickCount, "the joystick count");
+  in.I32(keys.customInUse, "the in-use switch");
   return keys;
 }
 
 KeyFileStatus LoadKeyAssignment(const std::filesystem::path& file, KeyAssignment& keys) {
   keys = DefaultKeyAssignment();
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return KeyFileStatus::Missing;
-  // One byte more than the record tells a long file from an exact one
-  // without reading all of it.
-  std::vector<uint8_t> bytes(kKeyAssignmentBytes + 1);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(in.gcount()));
-  const auto parsed = ParseKeyAssignment(bytes);
+  // A long file is refused by its size, without being read.
+  const base::FileBytes read = base::ReadWholeFile(file, kKeyAssignmentBytes);
+  if (read.status == base::ReadStatus::CannotOpen) return KeyFileStatus::Missing;
+  const auto parsed = ParseKeyAssignment(read.bytes);
   if (!parsed) return KeyFileStatus::WrongSize;
   keys = *parsed;
   return KeyFileStatus::Loaded;

@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <cstddef>
 
+#include "base/ShiftJis.h"
+
 namespace vh::platform {
 namespace {
 
@@ -23,9 +25,9 @@ std::size_t Utf8BadLength(const unsigned char* p, std::size_t left) {
   return n;
 }
 
-// Code page 932: lead bytes 0x81-0x9F and 0xE0-0xFC, trail bytes 0x40-0xFC except 0x7F.
+// Code page 932: trail bytes 0x40-0xFC except 0x7F.
 std::size_t SjisBadLength(const unsigned char* p, std::size_t left) {
-  const bool lead = (p[0] >= 0x81 && p[0] <= 0x9F) || (p[0] >= 0xE0 && p[0] <= 0xFC);
+  const bool lead = base::IsSjisLeadByte(p[0]);
   const bool trail = left >= 2 && p[1] >= 0x40 && p[1] <= 0xFC && p[1] != 0x7F;
   return lead && trail ? 2 : 1;
 }

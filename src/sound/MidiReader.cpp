@@ -1,8 +1,9 @@
 #include "sound/MidiReader.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
+
+#include "base/ByteReader.h"
 
 namespace vh::sound {
 namespace {
@@ -14,45 +15,17 @@ struct TempoChange {
   uint32_t microsPerQuarter;
 };
 
-uint32_t ReadBe32(const uint8_t* p) {
-  return (static_cast<uint32_t>(p[0]) << 24) | (static_cast<uint32_t>(p[1]) << 16) |
-         (static_cast<uint32_t>(p[2]) << 8) | p[3];
+// A variable-length quantity of at most four bytes.
+bool ReadVlq(base::ByteReader& in, uint32_t& value) {
+  value = 0;
+  for (int i = 0; i < 4; ++i) {
+    uint8_t byte = 0;
+    if (!in.U8(byte, "a variable-length number")) return false;
+    value = (value << 7) | (byte & 0x7fu);
+    if ((byte & 0x80u) == 0) return true;
+  }
+  return false;
 }
-
-uint16_t ReadBe16(const uint8_t* p) { return static_cast<uint16_t>((p[0] << 8) | p[1]); }
-
-// Cursor over one track body; every read is checked against its end.
-class TrackCursor {
- public:
-  explicit TrackCursor(std::span<const uint8_t> body) : body_(body) {}
-  bool AtEnd() const { return pos_ >= body_.size(); }
-  bool Byte(uint8_t& value) {
-    if (pos_ >= body_.size()) return false;
-    value = body_[pos_++];
-    return true;
-  }
-  // A variable-length quantity of at most four bytes.
-  bool Vlq(uint32_t& value) {
-    value = 0;
-    for (int i = 0; i < 4; ++i) {
-      uint8_t byte = 0;
-      if (!Byte(byte)) return false;
-      value = (value << 7) | (byte & 0x7fu);
-      if ((byte & 0x80u) == 0) return true;
-    }
-    return false;
-  }
-  bool Skip(uint32_t count) {
-    if (body_.size() - pos_ < count) return false;
-    pos_ += count;
-    return true;
-  }
-  const uint8_t* Here() const { return body_.data() + pos_; }
-
- private:
-  std::span<const uint8_t> body_;
-  size_t pos_ = 0;
-};
 
 int ChannelDataBytes(uint8_t status) {
   const uint8_t kind = status & 0xf0;
@@ -62,13 +35,13 @@ int ChannelDataBytes(uint8_t status) {
 // Reads one track; its length in ticks goes to `endTick`, tempo changes to `tempos`.
 bool ReadTrack(std::span<const uint8_t> body, uint64_t& endTick, std::vector<TempoChange>& tempos,
                std::string& why) {
-  TrackCursor cursor(body);
+  base::ByteReader cursor(body);
   uint64_t tick = 0;
   uint8_t running = 0;
   while (!cursor.AtEnd()) {
     uint32_t delta = 0;
     uint8_t status = 0;
-    if (!cursor.Vlq(delta) || !cursor.Byte(status)) {
+    if (!ReadVlq(cursor, delta) || !cursor.U8(status, "an event status")) {
       why = "a track event is cut off";
       return false;
     }
@@ -79,7 +52,7 @@ bool ReadTrack(std::span<const uint8_t> body, uint64_t& endTick, std::vector<Tem
         return false;
       }
       // Running status: this byte was the first data byte.
-      if (!cursor.Skip(static_cast<uint32_t>(ChannelDataBytes(running) - 1))) {
+      if (!cursor.Skip(static_cast<size_t>(ChannelDataBytes(running) - 1), "event data")) {
         why = "a track event is cut off";
         return false;
       }
@@ -87,7 +60,7 @@ bool ReadTrack(std::span<const uint8_t> body, uint64_t& endTick, std::vector<Tem
     }
     if (status < 0xf0) {
       running = status;
-      if (!cursor.Skip(static_cast<uint32_t>(ChannelDataBytes(status)))) {
+      if (!cursor.Skip(static_cast<size_t>(ChannelDataBytes(status)), "event data")) {
         why = "a track event is cut off";
         return false;
       }
@@ -95,7 +68,7 @@ bool ReadTrack(std::span<const uint8_t> body, uint64_t& endTick, std::vector<Tem
     }
     running = 0;  // system exclusive and meta events cancel running status
     uint8_t metaType = 0;
-    if (status == 0xff && !cursor.Byte(metaType)) {
+    if (status == 0xff && !cursor.U8(metaType, "a meta event type")) {
       why = "a meta event is cut off";
       return false;
     }
@@ -104,12 +77,12 @@ bool ReadTrack(std::span<const uint8_t> body, uint64_t& endTick, std::vector<Tem
       return false;
     }
     uint32_t length = 0;
-    if (!cursor.Vlq(length)) {
+    if (!ReadVlq(cursor, length)) {
       why = "an event length is cut off";
       return false;
     }
-    const uint8_t* data = cursor.Here();
-    if (!cursor.Skip(length)) {
+    std::span<const uint8_t> data;
+    if (!cursor.View(data, length, "event data")) {
       why = "an event runs past the end of its track";
       return false;
     }
@@ -154,41 +127,47 @@ bool ValidDivision(uint16_t division) {
 }  // namespace
 
 bool ReadMidiInfo(std::span<const uint8_t> file, MidiInfo& info, std::string& why) {
-  if (file.size() < 14 || std::memcmp(file.data(), "MThd", 4) != 0) {
+  base::ByteReader in(file);
+  if (file.size() < 14 || !in.NextIs("MThd")) {
     why = "not a standard MIDI file";
     return false;
   }
-  const uint32_t headerSize = ReadBe32(file.data() + 4);
-  if (headerSize < 6 || file.size() - 8 < headerSize) {
+  uint32_t headerSize = 0;
+  in.Skip(4, "the header id");
+  in.U32Be(headerSize, "the header size");
+  if (headerSize < 6 || in.Remaining() < headerSize) {
     why = "the MIDI header is damaged";
     return false;
   }
-  const uint16_t format = ReadBe16(file.data() + 8);
-  const uint16_t declaredTracks = ReadBe16(file.data() + 10);
-  const uint16_t division = ReadBe16(file.data() + 12);
+  uint16_t format = 0, declaredTracks = 0, division = 0;
+  in.U16Be(format, "the file format");
+  in.U16Be(declaredTracks, "the track count");
+  in.U16Be(division, "the time division");
   if (format > 2 || declaredTracks == 0 || !ValidDivision(division)) {
     why = "the MIDI header is damaged";
     return false;
   }
+  in.Skip(headerSize - 6, "the header");
 
   std::vector<TempoChange> tempos;
   uint64_t longest = 0;
   int tracks = 0;
-  size_t offset = 8 + static_cast<size_t>(headerSize);
-  while (tracks < declaredTracks && file.size() - offset >= 8) {
-    const uint32_t size = ReadBe32(file.data() + offset + 4);
-    const size_t body = offset + 8;
-    if (file.size() - body < size) {
+  while (tracks < declaredTracks && in.Remaining() >= 8) {
+    const bool isTrack = in.NextIs("MTrk");
+    uint32_t size = 0;
+    in.Skip(4, "the chunk id");
+    in.U32Be(size, "the chunk size");
+    std::span<const uint8_t> body;
+    if (!in.View(body, size, "a chunk")) {
       why = "a MIDI track is truncated";
       return false;
     }
-    if (std::memcmp(file.data() + offset, "MTrk", 4) == 0) {
+    if (isTrack) {
       uint64_t endTick = 0;
-      if (!ReadTrack(file.subspan(body, size), endTick, tempos, why)) return false;
+      if (!ReadTrack(body, endTick, tempos, why)) return false;
       longest = std::max(longest, endTick);
       ++tracks;
     }
-    offset = body + size;
   }
   if (tracks == 0) {
     why = "the MIDI file has no track";

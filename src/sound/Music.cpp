@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "base/WholeFile.h"
 #include "platform/PathMapping.h"
 #include "platform/TextEncoding.h"
-#include "sound/FileBytes.h"
 #include "sound/MidiReader.h"
 
 namespace vh::sound {
@@ -62,12 +62,13 @@ bool PlayMusic(SoundSystem& sound, int slot, int musicId, std::string_view fileN
   MusicSlot& target = music.slots[static_cast<size_t>(slot)];
   target.fileName = fileName;
 
-  std::vector<uint8_t> bytes;
+  const auto path = platform::MapPath(sound.Root(), fileName);
+  base::FileBytes file = base::ReadWholeFile(path, kMaxMidiFileBytes);
+  if (!file.ok()) return Failed(sound, fileName, file.error);
   MidiInfo info;
   std::string why;
-  const auto path = platform::MapPath(sound.Root(), fileName);
-  if (!ReadFileBytes(path, kMaxMidiFileBytes, bytes, why) || !ReadMidiInfo(bytes, info, why) ||
-      !sound.Device().OpenMusic(std::move(bytes), info.lengthMs, why)) {
+  if (!ReadMidiInfo(file.bytes, info, why) ||
+      !sound.Device().OpenMusic(std::move(file.bytes), info.lengthMs, why)) {
     return Failed(sound, fileName, why);
   }
   target.open = true;

@@ -1,30 +1,25 @@
 #include "sound/RiffChunks.h"
 
-#include <cstring>
+#include <algorithm>
+
+#include "base/ByteReader.h"
 
 namespace vh::sound {
 
-uint16_t ReadLe16(std::span<const uint8_t> bytes, size_t offset) {
-  return static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8));
-}
-
-uint32_t ReadLe32(std::span<const uint8_t> bytes, size_t offset) {
-  return static_cast<uint32_t>(bytes[offset]) | (static_cast<uint32_t>(bytes[offset + 1]) << 8) |
-         (static_cast<uint32_t>(bytes[offset + 2]) << 16) |
-         (static_cast<uint32_t>(bytes[offset + 3]) << 24);
-}
-
 std::optional<RiffChunk> FindChunk(std::span<const uint8_t> bytes, size_t begin, size_t end,
                                    std::string_view id) {
-  if (end > bytes.size()) end = bytes.size();
-  size_t offset = begin;
-  while (offset <= end && end - offset >= 8) {
+  base::ByteReader in(bytes.first(std::min(end, bytes.size())));
+  if (!in.Seek(begin, "the chunk")) return std::nullopt;
+  while (in.Remaining() >= 8) {
     RiffChunk chunk;
-    chunk.headerOffset = offset;
-    chunk.dataOffset = offset + 8;
-    chunk.size = ReadLe32(bytes, offset + 4);
-    if (std::memcmp(bytes.data() + offset, id.data(), 4) == 0) return chunk;
-    offset = chunk.End();  // size_t holds any 32-bit size past a small offset
+    chunk.headerOffset = in.Offset();
+    const bool match = in.NextIs(id);
+    in.Skip(4, "the chunk id");
+    in.U32(chunk.size, "the chunk size");
+    chunk.dataOffset = in.Offset();
+    if (match) return chunk;
+    // size_t holds any 32-bit size past a small offset; a body past the end stops the walk.
+    if (!in.Seek(chunk.End(), "the next chunk")) break;
   }
   return std::nullopt;
 }

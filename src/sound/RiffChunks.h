@@ -18,9 +18,6 @@ struct RiffChunk {
   size_t End() const { return dataOffset + size + (size & 1u); }
 };
 
-uint16_t ReadLe16(std::span<const uint8_t> bytes, size_t offset);
-uint32_t ReadLe32(std::span<const uint8_t> bytes, size_t offset);
-
 // Searches the chunks from `begin` up to `end` for the first with id `id`.
 // A header that does not fit before `end` ends the search. The chunk's body
 // may run past `end`; callers check the bytes they read.

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "base/WholeFile.h"
 #include "platform/PathMapping.h"
 #include "platform/TextEncoding.h"
-#include "sound/FileBytes.h"
 #include "sound/WaveReader.h"
 
 namespace vh::sound {
@@ -71,13 +71,12 @@ bool DSCreateBufferGropeFromFile(SoundSystem& sound, SoundGroup& group, std::str
 
   const auto path =
       platform::MapPath(sound.Root(), platform::Utf8ToShiftJis(std::string(fileName)));
-  std::vector<uint8_t> bytes;
+  base::FileBytes file = base::ReadWholeFile(path, kMaxWaveFileBytes);
+  if (!file.ok()) return Fail(sound, fileName, "読み込み失敗！", file.error);
   WaveData wave;
   std::string why;
-  if (!ReadFileBytes(path, kMaxWaveFileBytes, bytes, why) || !ReadWave(bytes, wave, why)) {
-    return Fail(sound, fileName, "読み込み失敗！", why);
-  }
-  bytes.clear();
+  if (!ReadWave(file.bytes, wave, why)) return Fail(sound, fileName, "読み込み失敗！", why);
+  file.bytes = {};
 
   platform::AudioDevice& device = sound.Device();
   const platform::AudioBufferId first = device.CreateBuffer(wave.format, wave.samples, why);

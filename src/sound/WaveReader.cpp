@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "base/ByteReader.h"
 #include "sound/RiffChunks.h"
 
 namespace vh::sound {
@@ -48,7 +49,10 @@ bool ReadWave(std::span<const uint8_t> file, WaveData& wave, std::string& why) {
     why = "the format chunk is too short";
     return false;
   }
-  const uint16_t tag = ReadLe16(file, fmt->dataOffset);
+  // The 16 bytes every format chunk holds, checked above to be in the file.
+  base::ByteReader format(file.subspan(fmt->dataOffset, kMinFormatBytes));
+  uint16_t tag = 0;
+  format.U16(tag, "the format tag");
   if (tag != kFormatPcm) {
     why = "not plain PCM (format tag " + std::to_string(tag) + ")";
     return false;
@@ -64,11 +68,17 @@ bool ReadWave(std::span<const uint8_t> file, WaveData& wave, std::string& why) {
   }
 
   WaveData result;
-  result.format.channels = ReadLe16(file, fmt->dataOffset + 2);
-  result.format.samplesPerSec = static_cast<int>(
-      std::min<uint32_t>(ReadLe32(file, fmt->dataOffset + 4), 0x7fffffff));
-  result.blockAlign = ReadLe16(file, fmt->dataOffset + 12);
-  result.format.bitsPerSample = ReadLe16(file, fmt->dataOffset + 14);
+  uint16_t channels = 0, blockAlign = 0, bitsPerSample = 0;
+  uint32_t rate = 0;
+  format.U16(channels, "the channel count");
+  format.U32(rate, "the sample rate");
+  format.Skip(4, "the byte rate");
+  format.U16(blockAlign, "the block alignment");
+  format.U16(bitsPerSample, "the sample size");
+  result.format.channels = channels;
+  result.format.samplesPerSec = static_cast<int>(std::min<uint32_t>(rate, 0x7fffffff));
+  result.blockAlign = blockAlign;
+  result.format.bitsPerSample = bitsPerSample;
   const auto* first = file.data() + data->dataOffset;
   result.samples.assign(first, first + data->size);
   wave = std::move(result);

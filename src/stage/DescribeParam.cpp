@@ -6,11 +6,14 @@
 #include <utility>
 
 #include "stage/ParamDesc.h"
-#include "stage/SjisLabel.h"
+#include "base/ShiftJis.h"
 
 namespace vh::stage {
 
 namespace {
+
+using base::Sjis;
+using base::SjisLabel;
 
 struct Row {
   SjisLabel label;

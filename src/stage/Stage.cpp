@@ -1,7 +1,7 @@
 #include "stage/Stage.h"
 
+#include "base/ShiftJis.h"
 #include "stage/Messages.h"
-#include "stage/SjisLabel.h"
 
 namespace vh::stage {
 
@@ -125,8 +125,10 @@ ResizeResult ResizeStageHeight(Stage& stage, const Palette& palette, int newHeig
 
 namespace {
 
+using base::Sjis;
+
 struct BackgroundRow {
-  SjisLabel label;
+  base::SjisLabel label;
   std::string_view file;
   std::string_view alternative;
 };

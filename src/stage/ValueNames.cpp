@@ -8,7 +8,7 @@ namespace vh::stage {
 
 namespace {
 
-constexpr ValueName V(int value, std::string_view utf8) { return {value, Sjis(utf8)}; }
+constexpr ValueName V(int value, std::string_view utf8) { return {value, base::Sjis(utf8)}; }
 
 template <std::size_t N>
 using Names = std::array<ValueName, N>;

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "stage/ParamDesc.h"
-#include "stage/SjisLabel.h"
+#include "base/ShiftJis.h"
 
 namespace vh::stage {
 
 struct ValueName {
   int value;
-  SjisLabel name;  // Shift-JIS
+  base::SjisLabel name;  // Shift-JIS
 };
 
 // The names of one parameter of one record kind (empty when it has none).

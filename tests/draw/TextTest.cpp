@@ -5,6 +5,8 @@
 namespace vh::draw::test {
 namespace {
 
+using base::Sjis;
+
 constexpr int kCellW = 8;
 constexpr int kCellH = 16;
 
@@ -102,12 +104,6 @@ TEST(Text, PrintfKeepsAtMost255Characters) {
   EXPECT_EQ(s.DrawnPixels(), 255 * kCellW * kCellH);
   EXPECT_EQ(s.CodeAt(14 * kCellW, 3 * kCellH), 'A');  // the 255th glyph, on the fourth line
   EXPECT_EQ(s.CodeAt(15 * kCellW, 3 * kCellH), 0);
-}
-
-TEST(Text, SjisLiteralGivesSingleBytes) {
-  constexpr auto text = Sjis("A^ｱﾟ｡");
-  EXPECT_EQ(text.view(), std::string_view("A^\xB1\xDF\xA1"));
-  EXPECT_EQ(text.c_str()[text.size], '\0');
 }
 
 }  // namespace

@@ -9,13 +9,13 @@
 
 #include "stage/Palette.h"
 #include "stage/ParamDesc.h"
-#include "stage/SjisLabel.h"
+#include "base/ShiftJis.h"
 #include "stage/ValueNames.h"
 
 namespace vh::stage {
 namespace {
 
-std::string S(std::string_view utf8) { return std::string(Sjis(utf8).view()); }
+std::string S(std::string_view utf8) { return std::string(base::Sjis(utf8).view()); }
 
 TEST(DefaultPalette, EntriesHoldTheirDefaults) {
   Palette p;

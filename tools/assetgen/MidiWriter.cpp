@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/ByteWriter.h"
+
 namespace vh::assetgen {
 namespace {
 
@@ -12,10 +14,6 @@ void PutVlq(std::vector<uint8_t>& out, uint32_t value) {
   bytes[count++] = value & 0x7f;
   while (value >>= 7) bytes[count++] = static_cast<uint8_t>((value & 0x7f) | 0x80);
   while (count > 0) out.push_back(bytes[--count]);
-}
-
-void PutBe32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
 uint8_t Clamp7(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 127)); }
@@ -79,23 +77,22 @@ std::vector<uint8_t> MidiTrack::Encode() const {
     at = e.tick;
     body.insert(body.end(), e.bytes.begin(), e.bytes.end());
   }
-  std::vector<uint8_t> out{'M', 'T', 'r', 'k'};
-  PutBe32(out, static_cast<uint32_t>(body.size()));
-  out.insert(out.end(), body.begin(), body.end());
-  return out;
+  base::ByteWriter out;
+  out.Tag("MTrk");
+  out.U32Be(static_cast<uint32_t>(body.size()));
+  out.Bytes(body);
+  return out.Take();
 }
 
 std::vector<uint8_t> EncodeMidiFile(uint16_t ticksPerQuarter, const std::vector<MidiTrack>& tracks) {
-  std::vector<uint8_t> out{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
-  out.push_back(static_cast<uint8_t>(tracks.size() >> 8));
-  out.push_back(static_cast<uint8_t>(tracks.size()));
-  out.push_back(static_cast<uint8_t>(ticksPerQuarter >> 8));
-  out.push_back(static_cast<uint8_t>(ticksPerQuarter));
-  for (const auto& track : tracks) {
-    const auto bytes = track.Encode();
-    out.insert(out.end(), bytes.begin(), bytes.end());
-  }
-  return out;
+  base::ByteWriter out;
+  out.Tag("MThd");
+  out.U32Be(6);  // header size
+  out.U16Be(1);  // format 1: tracks played together
+  out.U16Be(static_cast<uint16_t>(tracks.size()));
+  out.U16Be(ticksPerQuarter);
+  for (const auto& track : tracks) out.Bytes(track.Encode());
+  return out.Take();
 }
 
 }  // namespace vh::assetgen

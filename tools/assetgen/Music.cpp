@@ -1,7 +1,7 @@
 // midi/: the title, editor and stage tunes as standard MIDI files.
 #include <cstdio>
-#include <fstream>
 
+#include "base/AtomicSave.h"
 #include "Generators.h"
 #include "Songs.h"
 
@@ -14,10 +14,9 @@ bool GenerateMusic(const std::filesystem::path& root) {
   for (const SongFile& file : DefaultSongs()) {
     const auto bytes = ComposeSong(file.song);
     const auto path = folder / file.fileName;
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      std::fprintf(stderr, "vh_assetgen: cannot write %s\n", path.c_str());
+    const base::WriteResult written = base::WriteFileAtomically(path, bytes);
+    if (!written.ok) {
+      std::fprintf(stderr, "vh_assetgen: cannot write %s: %s\n", path.c_str(), written.error.c_str());
       return false;
     }
   }

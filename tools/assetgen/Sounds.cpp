@@ -1,7 +1,7 @@
 // wave/: the 31 sound effects as 8-bit 22050 Hz mono PCM files.
 #include <cstdio>
-#include <fstream>
 
+#include "base/AtomicSave.h"
 #include "EffectRecipes.h"
 #include "Generators.h"
 #include "WaveFile.h"
@@ -15,10 +15,9 @@ bool GenerateSounds(const std::filesystem::path& root) {
   for (int id = 0; id < EffectCount(); ++id) {
     const auto bytes = EncodeWave8(MakeEffect(id), kEffectRate);
     const auto path = folder / std::filesystem::u8path(EffectFileName(id));
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out) {
-      std::fprintf(stderr, "vh_assetgen: cannot write %s\n", path.c_str());
+    const base::WriteResult written = base::WriteFileAtomically(path, bytes);
+    if (!written.ok) {
+      std::fprintf(stderr, "vh_assetgen: cannot write %s: %s\n", path.c_str(), written.error.c_str());
       return false;
     }
   }

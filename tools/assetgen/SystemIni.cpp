@@ -1,6 +1,7 @@
 #include <cstdio>
-#include <fstream>
+#include <string_view>
 
+#include "base/AtomicSave.h"
 #include "Generators.h"
 
 namespace vh::assetgen {
@@ -9,16 +10,18 @@ namespace vh::assetgen {
 // FPS text off. The reader takes the values by position, not by name.
 bool GenerateSystemIni(const std::filesystem::path& root) {
   const auto file = root / "System.ini";
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << "Direct3D=1\n"
-         "Window=1\n"
-         "Bpp=0\n"
-         "VSyncMode=1\n"
-         "Reserved=0\n"
-         "ShowFPS=0\n"
-         "ObjectCompat=0\n";
-  if (!out) {
-    std::fprintf(stderr, "vh_assetgen: cannot write %s\n", file.c_str());
+  constexpr std::string_view kText =
+      "Direct3D=1\n"
+      "Window=1\n"
+      "Bpp=0\n"
+      "VSyncMode=1\n"
+      "Reserved=0\n"
+      "ShowFPS=0\n"
+      "ObjectCompat=0\n";
+  const base::WriteResult written = base::WriteFileAtomically(
+      file, {reinterpret_cast<const uint8_t*>(kText.data()), kText.size()});
+  if (!written.ok) {
+    std::fprintf(stderr, "vh_assetgen: cannot write %s: %s\n", file.c_str(), written.error.c_str());
     return false;
   }
   return true;

@@ -2,10 +2,10 @@
 
 #include "app/FrameStep.h"
 #include "app/WindowEvents.h"
+#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/Panels.h"
 #include "draw/Primitives.h"
-#include "draw/SjisLiteral.h"
 
 namespace vh::app {
 
@@ -20,7 +20,7 @@ void AppStageLoaderHost::ShowLoadingNotice() {
   draw::DDClear(dd, dd.BackBuffer, kBlack);
   draw::DDDrawWindowText(dd, dd.BackBuffer, 208, 224, 224, 32, dd.SurfaceTable[draw::kBmpWindow], 1,
                          kFrameColour, dd.SurfaceTable[draw::kBmpFont32], 32, 32,
-                         draw::Sjis("^ﾛｰﾄﾞ@ﾁｭｳ"), 0);
+                         base::Sjis("^ﾛｰﾄﾞ@ﾁｭｳ"), 0);
   PresentFrame(app_);
 }
 

@@ -78,7 +78,7 @@ TEST_F(BootFile, FailedWriteReportsFalseAndLeavesNoTrace) {
   fs::create_directories(file());
   fs::create_directories(file() / "occupied");
   EXPECT_FALSE(WriteBoot(file(), {}));
-  EXPECT_FALSE(fs::exists(dir_ / "Boot.dat.tmp"));
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
 }  // namespace
