@@ -53,16 +53,63 @@ TEST(SurfaceLoad, EightBitSurfacesMapOtherColoursToThePalette) {
   EXPECT_EQ(PixelAt(t.dd->SurfaceTable[kBmpShot], 1, 0), 100u);
 }
 
+// Rows top-down of a 6 x 3 picture and the same picture run-length encoded
+// (bottom row first): a run, an absolute run, a run, a delta and a run.
+uint32_t CompressedIndex(int x, int y) {
+  const uint32_t rows[3][6] = {{3, 3, 0, 0, 4, 4}, {1, 2, 3, 4, 5, 6}, {9, 9, 9, 9, 9, 9}};
+  return rows[y][x];
+}
+
+TEST(SurfaceLoad, CompressedPicturesLoadLikeTheirPlainTwins) {
+  struct Case {
+    const char* name;
+    uint32_t compression;
+    int bitCount;
+    std::vector<uint8_t> stream;
+  } cases[] = {
+      {"rle8", 1, 8, {6, 9, 0, 0, 0, 6, 1, 2, 3, 4, 5, 6, 0, 0, 2, 3, 0, 2, 2, 0, 2, 4, 0, 1}},
+      {"rle4", 2, 4, {6, 0x99, 0, 0, 0, 6, 0x12, 0x34, 0x56, 0, 0, 0, 2, 0x33, 0, 2, 2, 0, 2, 0x44, 0, 1}},
+  };
+  for (const Mode& mode : kAllModes) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(mode.name) + " " + c.name);
+      TestDevice t(mode);
+      ASSERT_TRUE(t.ready);
+      BmpLayout packed;
+      packed.width = 6;
+      packed.height = 3;
+      packed.bitCount = c.bitCount;
+      packed.compression = c.compression;
+      packed.colorTable = TestPaletteTable();
+      packed.colorTable.resize(size_t{1} << c.bitCount);
+      packed.rle = c.stream;
+      t.data.Write("Block.bmp", BuildBmp(packed));
+      t.data.Write("Item.bmp", PalettePicture(6, 3, CompressedIndex));
+      ASSERT_TRUE(DDCreateSurfaceFromBitmapList(*t.dd, {kBmpBlock, kBmpItem}));
+      const SurfaceDesc& loaded = t.dd->SurfaceTable[kBmpBlock];
+      ASSERT_EQ(loaded.width, 6);
+      ASSERT_EQ(loaded.height, 3);
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+          ASSERT_EQ(PixelAt(loaded, x, y), PixelAt(t.dd->SurfaceTable[kBmpItem], x, y)) << x << "," << y;
+    }
+  }
+}
+
 TEST(SurfaceLoad, UnusablePictureShowsTheLoadMessageAndStops) {
   struct Case {
     const char* name;
     std::vector<uint8_t> titleBytes;  // empty = no file
   };
-  std::vector<uint8_t> rle = PalettePicture(4, 4, [](int, int) { return 1u; });
-  Put32(rle, kCompressionAt, 1);
+  BmpLayout damaged;
+  damaged.width = 4;
+  damaged.compression = 1;
+  damaged.colorTable = TestPaletteTable();
+  damaged.rle = {5, 1, 0, 1};  // a run one pixel past the right edge
+  const std::vector<uint8_t> rle = BuildBmp(damaged);
   std::vector<uint8_t> cut = PalettePicture(4, 4, [](int, int) { return 1u; });
   cut.resize(cut.size() - 3);
-  const Case cases[] = {{"missing", {}}, {"compressed", rle}, {"truncated", cut}};
+  const Case cases[] = {{"missing", {}}, {"damaged_rle", rle}, {"truncated", cut}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestDevice t({0, 32, "plain32"});
