@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const vh::draw::SurfaceDesc& sheet = dd.SurfaceTable[7];
     if (loaded) {
       if (sheet.width != decoded.image.width || sheet.height != decoded.image.height) __builtin_trap();
-      vh::draw::DDBltEx(dd, dd.BackBuffer, -7, -5, 64, 64, sheet, 3, 2, -32, 32, 1);
+      vh::draw::DDBltEx(dd, dd.BackBuffer, {-7, -5, 64, 64}, sheet, {3, 2, -32, 32}, 1);
     } else if (sheet.Exists() || diag.errorBoxes.size() != 1) {
       __builtin_trap();
     }

@@ -33,7 +33,7 @@ void SwitchScene(AppState& app) {
 void DrawFps(AppState& app, int fps) {
   if (app.display.settings.ShowFPS != 1) return;
   draw::DrawDevice& dd = *app.display.draw;
-  draw::DDPrintf(dd, dd.BackBuffer, kFpsX, kFpsY, 8, 16, dd.SurfaceTable[kDebugFontSlot],
+  draw::DDPrintf(dd, dd.BackBuffer, {kFpsX, kFpsY}, {8, 16}, dd.SurfaceTable[kDebugFontSlot],
                  "FPS %2d", fps);
 }
 

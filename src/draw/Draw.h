@@ -9,6 +9,7 @@
 #include "draw/DrawDevice.h"
 #include "draw/Effects.h"
 #include "draw/Fade.h"
+#include "draw/Geometry.h"
 #include "draw/PaletteEntry.h"
 #include "draw/PaletteOps.h"
 #include "draw/Panels.h"

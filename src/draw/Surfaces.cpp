@@ -53,7 +53,7 @@ bool DDCreateSurface(DrawDevice& dd, SurfaceDesc& slot, int width, int height, i
   slot.szSurfaceType = "OffScreen";
   slot.szFileName = "E";
   RecordOptions(slot, colorKey, systemMemory, memoryType);
-  detail::FillPixels(slot, 0, 0, width, height, PalNumToPixel(dd, 0));
+  detail::FillPixels(slot, {0, 0, width, height}, PalNumToPixel(dd, 0));
   return true;
 }
 

@@ -32,7 +32,7 @@ void PlaceholderScene::DrawBackdrop() {
     return;
   }
   const draw::SurfaceDesc& backdrop = dd.SurfaceTable[static_cast<size_t>(setup_.backdropSlot)];
-  draw::DDBlt(dd, dd.BackBuffer, 0, 0, draw::kScreenWidth, draw::kScreenHeight, backdrop, 0, 0, 0);
+  draw::DDBlt(dd, dd.BackBuffer, {0, 0}, backdrop, {0, 0, draw::kScreenWidth, draw::kScreenHeight}, 0);
 }
 
 void PlaceholderScene::RunState() {

@@ -54,7 +54,7 @@ TEST(Blit, ClipsToBothSurfaces) {
   for (const ClipCase& c : cases) {
     SCOPED_TRACE(c.name);
     Surfaces s(20, 10, 40, 30);
-    const int drawn = DDBlt(*s.t.dd, s.dst, c.dx, c.dy, c.w, c.h, s.src, c.sx, c.sy, 0);
+    const int drawn = DDBlt(*s.t.dd, s.dst, {c.dx, c.dy}, s.src, {c.sx, c.sy, c.w, c.h}, 0);
     EXPECT_EQ(drawn != 0, c.ew > 0);
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x) {
@@ -67,7 +67,7 @@ TEST(Blit, ClipsToBothSurfaces) {
 
 TEST(Blit, OverlappingCopyWithinOneSurface) {
   Surfaces s(20, 10, 40, 30);
-  ASSERT_TRUE(DDBlt(*s.t.dd, s.src, 1, 1, 19, 9, s.src, 0, 0, 0));
+  ASSERT_TRUE(DDBlt(*s.t.dd, s.src, {1, 1}, s.src, {0, 0, 19, 9}, 0));
   for (int y = 1; y < 10; ++y)
     for (int x = 1; x < 20; ++x) ASSERT_EQ(PixelAt(s.src, x, y), Coord(x - 1, y - 1));
 }
@@ -97,7 +97,7 @@ TEST(Blit, ColorKeyAtEveryDepth) {
     };
     for (const Case& c : cases) {
       DDClear(dd, dd.BackBuffer, 20);
-      ASSERT_TRUE(DDBlt(dd, dd.BackBuffer, 100, 7, 4, 1, dd.SurfaceTable[c.slot], 0, 0, c.colorKey));
+      ASSERT_TRUE(DDBlt(dd, dd.BackBuffer, {100, 7}, dd.SurfaceTable[c.slot], {0, 0, 4, 1}, c.colorKey));
       for (int x = 0; x < 4; ++x)
         EXPECT_EQ(PixelAt(dd.BackBuffer, 100 + x, 7), c.want[x]) << "slot " << c.slot << " key " << c.colorKey << " x " << x;
       EXPECT_EQ(PixelAt(dd.BackBuffer, 104, 7), back);

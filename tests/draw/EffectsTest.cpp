@@ -19,7 +19,7 @@ struct Screen {
   SurfaceDesc& Solid(int slot, int w, int h, int palNum, int colorKey = 0) {
     SurfaceDesc& s = dd.SurfaceTable[slot];
     EXPECT_TRUE(DDCreateSurface(dd, s, w, h, colorKey, 0, 0, 0));
-    DDFillRect(dd, s, 0, 0, w, h, palNum);
+    DDFillRect(dd, s, {0, 0, w, h}, palNum);
     return s;
   }
   int At(int x, int y) const { return int(PixelAt(dst, x, y)); }
@@ -53,7 +53,7 @@ TEST(Effects, SpinPhasesTurnTheCard) {
       Screen s;
       const SurfaceDesc& front = s.Solid(kBmpWork1, 8, 8, 50);
       const SurfaceDesc& back = s.Solid(kBmpWork2, 8, 8, 60);
-      EXPECT_TRUE(DDBltSpin(s.dd, s.dst, 100, 200, 8, 8, front, 0, 0, back, 0, 0, 8, 8, 0, c.phase, axis));
+      EXPECT_TRUE(DDBltSpin(s.dd, s.dst, {100, 200, 8, 8}, front, {0, 0}, back, {0, 0}, {8, 8}, 0, c.phase, axis));
       const int colour = c.back ? 60 : 50;
       for (int k = 0; k < 8; ++k) {
         const bool drawn = k >= c.inset && k < 8 - c.inset;
@@ -65,19 +65,19 @@ TEST(Effects, SpinPhasesTurnTheCard) {
   }
   Screen s;
   const SurfaceDesc& card = s.Solid(kBmpWork1, 8, 8, 50);
-  EXPECT_FALSE(DDBltSpin(s.dd, s.dst, 0, 0, 8, 8, card, 0, 0, card, 0, 0, 8, 8, 0, 3, 2));
-  EXPECT_FALSE(DDBltSpin(s.dd, s.dst, 0, 0, 8, 8, card, 0, 0, card, 0, 0, 8, 8, 0, -1, 0));
-  EXPECT_FALSE(DDBltSpin(s.dd, s.dst, 0, 0, 1, 8, card, 0, 0, card, 0, 0, 8, 8, 0, 3, 0));
+  EXPECT_FALSE(DDBltSpin(s.dd, s.dst, {0, 0, 8, 8}, card, {0, 0}, card, {0, 0}, {8, 8}, 0, 3, 2));
+  EXPECT_FALSE(DDBltSpin(s.dd, s.dst, {0, 0, 8, 8}, card, {0, 0}, card, {0, 0}, {8, 8}, 0, -1, 0));
+  EXPECT_FALSE(DDBltSpin(s.dd, s.dst, {0, 0, 1, 8}, card, {0, 0}, card, {0, 0}, {8, 8}, 0, 3, 0));
   EXPECT_EQ(s.Span(0), std::make_pair(-1, -1));
 }
 
 TEST(Effects, SplitPushesEachQuarterOutward) {
   Screen s;
   SurfaceDesc& pic = s.Solid(kBmpWork1, 10, 6, 40);
-  DDFillRect(s.dd, pic, 5, 0, 5, 3, 41);
-  DDFillRect(s.dd, pic, 0, 3, 5, 3, 42);
-  DDFillRect(s.dd, pic, 5, 3, 5, 3, 43);
-  EXPECT_TRUE(DDBltSplit4(s.dd, s.dst, 50, 60, 10, 6, pic, 0, 0, 4, 0));
+  DDFillRect(s.dd, pic, {5, 0, 5, 3}, 41);
+  DDFillRect(s.dd, pic, {0, 3, 5, 3}, 42);
+  DDFillRect(s.dd, pic, {5, 3, 5, 3}, 43);
+  EXPECT_TRUE(DDBltSplit4(s.dd, s.dst, {50, 60}, pic, {0, 0, 10, 6}, 4, 0));
   struct Quarter {
     int x, y, colour;
   } quarters[] = {{46, 56, 40}, {59, 56, 41}, {46, 67, 42}, {59, 67, 43}};
@@ -127,7 +127,7 @@ TEST(Effects, CircleCutsTheTransparentHoleOfTheDarknessMask) {
   const SurfaceDesc& hole = s.Solid(kBmpWork2, 16, 16, 0, 1);
   CircleBlt b{&mask, 32, 24, 64, 48, 8, 1, &hole, 8, 8, 0};
   EXPECT_TRUE(DDBltCircle(s.dd, b));
-  DDBlt(s.dd, s.dst, 0, 0, 64, 48, mask, 0, 0, 1);
+  DDBlt(s.dd, s.dst, {0, 0}, mask, {0, 0, 64, 48}, 1);
   EXPECT_EQ(s.At(32, 24), 1);  // seen through the hole
   EXPECT_EQ(s.At(25, 24), 1);
   EXPECT_EQ(s.At(23, 24), 16);  // just outside the chord
@@ -151,8 +151,8 @@ TEST(Effects, DrawNumberAlignsInItsField) {
     SCOPED_TRACE(c.value);
     Screen s;
     SurfaceDesc& glyphs = s.Solid(kBmpWork1, 40, 6, 0, 1);
-    for (int d = 0; d < 10; ++d) DDFillRect(s.dd, glyphs, 4 * d, 0, 4, 6, 100 + d);
-    EXPECT_TRUE(DDDrawNumber(s.dd, s.dst, 200, 30, 4, 6, glyphs, 0, 0, 1, c.value, c.fieldWidth, c.centre));
+    for (int d = 0; d < 10; ++d) DDFillRect(s.dd, glyphs, {4 * d, 0, 4, 6}, 100 + d);
+    EXPECT_TRUE(DDDrawNumber(s.dd, s.dst, {200, 30}, glyphs, {0, 0, 4, 6}, 1, c.value, c.fieldWidth, c.centre));
     EXPECT_EQ(s.Span(32), std::make_pair(c.firstX, c.firstX + 4 * int(c.digits.size())));
     for (size_t i = 0; i < c.digits.size(); ++i)
       EXPECT_EQ(s.At(c.firstX + 4 * int(i) + 1, 30), 100 + (c.digits[i] - '0')) << i;
@@ -161,7 +161,7 @@ TEST(Effects, DrawNumberAlignsInItsField) {
 
 TEST(Effects, FrameAndWindow) {
   Screen s;
-  EXPECT_TRUE(DDFrameRect(s.dd, s.dst, 10, 20, 8, 7, 2, 9));
+  EXPECT_TRUE(DDFrameRect(s.dd, s.dst, {10, 20, 8, 7}, 2, 9));
   for (int y = 18; y < 29; ++y)
     for (int x = 8; x < 20; ++x) {
       const bool inRect = x >= 10 && x < 18 && y >= 20 && y < 27;
@@ -171,8 +171,8 @@ TEST(Effects, FrameAndWindow) {
 
   Screen w;
   SurfaceDesc& picture = w.Solid(kBmpWindow, 30, 30, 0, 1);
-  DDFillRect(w.dd, picture, 0, 0, 6, 4, 33);
-  EXPECT_TRUE(DDDrawWindow(w.dd, w.dst, 100, 100, 6, 4, picture, 1, 31));
+  DDFillRect(w.dd, picture, {0, 0, 6, 4}, 33);
+  EXPECT_TRUE(DDDrawWindow(w.dd, w.dst, {100, 100, 6, 4}, picture, 1, 31));
   for (int y = 99; y < 105; ++y)
     for (int x = 99; x < 107; ++x) {
       const bool inside = x >= 100 && x < 106 && y >= 100 && y < 104;
@@ -186,8 +186,8 @@ TEST(Effects, WindowTextDrawsTheTextAtTheIndent) {
   Screen s;
   SurfaceDesc& picture = s.Solid(kBmpWindow, 40, 20, 33);
   SurfaceDesc& font = s.Solid(kBmpDebug, 128, 256, 0, 1);
-  DDFillRect(s.dd, font, ('A' & 15) * 8, ('A' >> 4) * 16, 8, 16, 77);
-  DDDrawWindowText(s.dd, s.dst, 10, 10, 40, 20, picture, 2, 31, font, 8, 16, "A", 12);
+  DDFillRect(s.dd, font, {('A' & 15) * 8, ('A' >> 4) * 16, 8, 16}, 77);
+  DDDrawWindowText(s.dd, s.dst, {10, 10, 40, 20}, picture, 2, 31, font, {8, 16}, "A", 12);
   EXPECT_EQ(s.At(22, 10), 77);
   EXPECT_EQ(s.At(21, 10), 33);
   EXPECT_EQ(s.At(30, 10), 33);

@@ -56,8 +56,7 @@ TEST(ScaledBlit, ScalesMirrorsAndClips) {
   for (const ScaledCase& c : cases) {
     SCOPED_TRACE(c.name);
     Surfaces s;
-    const int drawn =
-        DDBltEx(*s.t.dd, s.dst, c.dx, c.dy, c.dw, c.dh, s.src, c.sx, c.sy, c.sw, c.sh, 0);
+    const int drawn = DDBltEx(*s.t.dd, s.dst, {c.dx, c.dy, c.dw, c.dh}, s.src, {c.sx, c.sy, c.sw, c.sh}, 0);
     EXPECT_EQ(drawn != 0, !c.cols.empty());
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x) {
@@ -83,8 +82,8 @@ TEST(ScaledBlit, NegativeWidthMatchesTheMirrorVariant) {
     ASSERT_TRUE(DDCreateSurfaceFromBitmapList(dd, {8, 9}));
     for (const int keyed : {0, 1}) {
       DDClear(dd, dd.BackBuffer, 20);
-      DDBltEx(dd, dd.BackBuffer, 0, 0, 32, 32, dd.SurfaceTable[8], 64, 0, -32, 32, keyed);
-      DDBlt(dd, dd.BackBuffer, 100, 0, 32, 32, dd.SurfaceTable[9], 32, 0, keyed);
+      DDBltEx(dd, dd.BackBuffer, {0, 0, 32, 32}, dd.SurfaceTable[8], {64, 0, -32, 32}, keyed);
+      DDBlt(dd, dd.BackBuffer, {100, 0}, dd.SurfaceTable[9], {32, 0, 32, 32}, keyed);
       for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
           ASSERT_EQ(PixelAt(dd.BackBuffer, x, y), PixelAt(dd.BackBuffer, 100 + x, y)) << x << "," << y;

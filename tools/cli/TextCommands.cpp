@@ -97,7 +97,8 @@ void DrawText(const TextOptions& options) {
     const BitmapFont font = BitmapFontOf(options.font);
     if (!draw::DDCreateSurfaceFromBitmapList(dd, {font.bitmapId})) FailWith("cannot load the font picture", diag);
     extent = BitmapTextExtent(sjis, font.cellW, font.cellH);
-    draw::DDTextOut(dd, dd.BackBuffer, 0, 0, font.cellW, font.cellH, dd.SurfaceTable[font.bitmapId], sjis);
+    draw::DDTextOut(dd, dd.BackBuffer, {0, 0}, {font.cellW, font.cellH}, dd.SurfaceTable[font.bitmapId],
+                    sjis);
   }
   const int width = std::clamp(extent.width, 1, draw::kScreenWidth);
   const int height = std::clamp(extent.height, 1, draw::kScreenHeight);

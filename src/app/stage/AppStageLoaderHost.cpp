@@ -18,8 +18,8 @@ constexpr int kFrameColour = 31;
 void AppStageLoaderHost::ShowLoadingNotice() {
   draw::DrawDevice& dd = *app_.display.draw;
   draw::DDClear(dd, dd.BackBuffer, kBlack);
-  draw::DDDrawWindowText(dd, dd.BackBuffer, 208, 224, 224, 32, dd.SurfaceTable[draw::kBmpWindow], 1,
-                         kFrameColour, dd.SurfaceTable[draw::kBmpFont32], 32, 32,
+  draw::DDDrawWindowText(dd, dd.BackBuffer, {208, 224, 224, 32}, dd.SurfaceTable[draw::kBmpWindow], 1,
+                         kFrameColour, dd.SurfaceTable[draw::kBmpFont32], {32, 32},
                          draw::Sjis("^ﾛｰﾄﾞ@ﾁｭｳ"), 0);
   PresentFrame(app_);
 }
