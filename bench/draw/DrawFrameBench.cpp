@@ -63,7 +63,7 @@ struct Frame {
     static const std::string line(40, 'A');
     for (int i = 0; i < 5; ++i) DDTextOut(dd, back, {0, 100 + 20 * i}, {16, 16}, t[kBmpFont16], line);
     dd.fade.fadeOutDirect3D = dd.fade.fadeOutDirectDraw = 90.0;  // the first step: the most work
-    DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, 0);
+    DDFadeOut(dd, dd.ShownPalette, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, 0);
   }
 };
 

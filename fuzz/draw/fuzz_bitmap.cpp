@@ -54,9 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!vh::draw::DDInit(dd, params)) __builtin_trap();
     vh::draw::DDLoadPaletteFromFile(dd, dd.TruePalette, "bmp\\Palette.bmp");
     const bool keyed = vh::draw::DDSetTransmit(dd, "bmp\\Palette.bmp");
-    const bool loaded = vh::draw::DDCreateSurfaceFromBitmapList(dd, {6, 7});
+    const bool loaded = vh::draw::DDCreateSurfaceFromBitmapList(
+        dd, {vh::draw::kBmpCharacter1, vh::draw::kBmpCharacter1Mirror});
     if (keyed != decoded.ok || loaded != decoded.ok) __builtin_trap();
-    const vh::draw::SurfaceDesc& sheet = dd.SurfaceTable[7];
+    const vh::draw::SurfaceDesc& sheet = dd.SurfaceTable[vh::draw::kBmpCharacter1Mirror];
     if (loaded) {
       if (sheet.width != decoded.image.width || sheet.height != decoded.image.height) __builtin_trap();
       vh::draw::DDBltEx(dd, dd.BackBuffer, {-7, -5, 64, 64}, sheet, {3, 2, -32, 32}, 1);

@@ -11,6 +11,7 @@
 #include "draw/Fade.h"
 #include "draw/Geometry.h"
 #include "draw/PaletteEntry.h"
+#include "draw/PaletteNumbers.h"
 #include "draw/PaletteOps.h"
 #include "draw/Panels.h"
 #include "draw/PixelFormat.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "draw/PaletteNumbers.h"
 #include "draw/PixelFormat.h"
 #include "draw/SurfacePixels.h"
 #include "platform/Diagnostics.h"
@@ -10,11 +11,11 @@
 namespace vh::draw {
 
 uint32_t PalNumToPixel(const DrawDevice& dd, int palNum) {
-  if (palNum < 0 || palNum > 255) {
+  if (palNum < kPalFirst || palNum > kPalLast) {
     dd.diag.DebugLog("PalNumToRGB(DWORD dwPalNum) Err dwPalNum = " + std::to_string(palNum));
-    palNum = 0;
+    palNum = kPalTransmit;
   }
-  if (dd.Direct3D && palNum == 0) return detail::TransmitPixel(dd);
+  if (dd.Direct3D && palNum == kPalTransmit) return detail::TransmitPixel(dd);
   const PaletteEntry& e = dd.TruePalette[palNum];
   switch (dd.BytesPerPixel) {
     case 1: return static_cast<uint32_t>(palNum);

@@ -79,12 +79,13 @@ TEST(Blit, ColorKeyAtEveryDepth) {
     TestDevice t(mode);
     ASSERT_TRUE(t.ready);
     DrawDevice& dd = *t.dd;
-    const auto sprite = PalettePicture(4, 1, [](int x, int) { return x % 2 ? 50u + 10 * (x / 2) : 0u; });
+    const auto sprite = PalettePicture(4, 1, [](int x, int) { return x % 2 ? 50u + 10 * (x / 2) : uint32_t{kPalTransmit}; });
     t.data.Write("Shot.bmp", sprite);    // loaded with the colour key
     t.data.Write("Window.bmp", sprite);  // loaded without
     ASSERT_TRUE(DDCreateSurfaceFromBitmapList(dd, {kBmpShot, kBmpWindow}));
-    const uint32_t back = RawColor(dd, TestColor(20));
-    const uint32_t key = RawColor(dd, TestColor(0));
+    constexpr int kScreen = 20;  // palette number the screen is cleared to
+    const uint32_t back = RawColor(dd, TestColor(kScreen));
+    const uint32_t key = RawColor(dd, TestColor(kPalTransmit));
     const uint32_t c50 = RawColor(dd, TestColor(50));
     const uint32_t c60 = RawColor(dd, TestColor(60));
     struct Case {
@@ -96,7 +97,7 @@ TEST(Blit, ColorKeyAtEveryDepth) {
         {kBmpWindow, 1, {key, c50, key, c60}},
     };
     for (const Case& c : cases) {
-      DDClear(dd, dd.BackBuffer, 20);
+      DDClear(dd, dd.BackBuffer, kScreen);
       ASSERT_TRUE(DDBlt(dd, dd.BackBuffer, {100, 7}, dd.SurfaceTable[c.slot], {0, 0, 4, 1}, c.colorKey));
       for (int x = 0; x < 4; ++x)
         EXPECT_EQ(PixelAt(dd.BackBuffer, 100 + x, 7), c.want[x]) << "slot " << c.slot << " key " << c.colorKey << " x " << x;

@@ -8,15 +8,17 @@
 namespace vh::draw::test {
 namespace {
 
-constexpr int kPicture = 200;  // palette number of the test picture
+constexpr int kPicture = 200;       // palette number of the test picture
+constexpr int kLaterPicture = 17;  // what the screen shows once the picture has changed
 
 double Sin(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 
 bool Step(DrawDevice& dd, bool in, int finish = 0) {
   // Scenes draw their screen before every fade step.
   DDClear(dd, dd.BackBuffer, kPicture);
-  return in ? DDFadeIn(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, finish)
-            : DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, finish);
+  Palette& shown = dd.ShownPalette;
+  return in ? DDFadeIn(dd, shown, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, finish)
+            : DDFadeOut(dd, shown, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, finish);
 }
 
 int CallsToComplete(DrawDevice& dd, bool in) {
@@ -94,8 +96,8 @@ TEST(Fade, PlainPaletteFadeLeavesPixelsAndSnapshotFadeFreezesThePicture) {
   ASSERT_TRUE(t32.ready);
   DrawDevice& dd = *t32.dd;
   Step(dd, false);  // snapshot of palette number 200
-  DDClear(dd, dd.BackBuffer, 17);
-  DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, 0);
+  DDClear(dd, dd.BackBuffer, kLaterPicture);
+  DDFadeOut(dd, dd.ShownPalette, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, 0);
   EXPECT_EQ(Shown(dd), Expected(dd, 84));
 }
 
@@ -106,9 +108,9 @@ TEST(Fade, FinishingAtOnceShowsTheCurrentPicture) {
   ASSERT_TRUE(t.ready);
   DrawDevice& dd = *t.dd;
   ASSERT_EQ(CallsToComplete(dd, true), 16);
-  DDClear(dd, dd.BackBuffer, 17);
-  EXPECT_TRUE(DDFadeIn(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, 1));
-  EXPECT_EQ(Shown(dd), ShownPalNum(dd, 17));
+  DDClear(dd, dd.BackBuffer, kLaterPicture);
+  EXPECT_TRUE(DDFadeIn(dd, dd.ShownPalette, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, 1));
+  EXPECT_EQ(Shown(dd), ShownPalNum(dd, kLaterPicture));
 }
 
 }  // namespace

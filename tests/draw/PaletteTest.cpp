@@ -133,13 +133,15 @@ TEST(Palette, RotationShowsOnlyAtEightBits) {
     TestDevice t(mode);
     ASSERT_TRUE(t.ready);
     DrawDevice& dd = *t.dd;
-    DDClear(dd, dd.BackBuffer, 192);
+    const int first = kPalCycleFirst;
+    const int last = kPalCycleFirst + kPalCycleGroupSize - 1;
+    DDClear(dd, dd.BackBuffer, first);
     const uint32_t before = ComposeFrame(dd)[0];
-    DDRotatePalette(dd.ShownPalette, 192, 199, 1, 0, dd.ShownPalette);
+    DDRotatePalette(dd.ShownPalette, first, last, 1, 0, dd.ShownPalette);
     const uint32_t after = ComposeFrame(dd)[0];
     EXPECT_EQ(before == after, mode.bits != 8);
     if (mode.bits == 8) {
-      EXPECT_EQ(after, ShownColor(dd, TestColor(199)));
+      EXPECT_EQ(after, ShownColor(dd, TestColor(last)));
     }
   }
 }

@@ -7,7 +7,7 @@
 namespace vh::draw::test {
 namespace {
 
-constexpr int kBack = 16, kPanel = 40, kFrame = 31, kSprite = 50, kGlyph = 90, kDigit = 100;
+constexpr int kBack = kPalBlack, kPanel = 40, kFrame = kPalFrame, kSprite = 50, kGlyph = 90, kDigit = 100;
 
 // Sprite sheet: a 32 x 32 cell, transparent except a 16 x 16 square of
 // kSprite in its top-left corner and a column of kSprite + 1 at its right edge.
@@ -18,7 +18,7 @@ uint32_t SheetPixel(int x, int y) {
 }
 
 // Font: every cell holds a kGlyph square in its top-left 4 x 8 pixels.
-uint32_t FontPixel(int x, int y) { return (x % 8 < 4 && y % 16 < 8) ? kGlyph : 0; }
+uint32_t FontPixel(int x, int y) { return (x % 8 < 4 && y % 16 < 8) ? kGlyph : kPalTransmit; }
 
 // Digits 0..9 of 4 x 4, digit d filled with kDigit + d.
 uint32_t DigitPixel(int x, int) { return uint32_t(kDigit + x / 4); }

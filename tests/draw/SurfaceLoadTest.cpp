@@ -132,18 +132,21 @@ TEST(SurfaceLoad, MirrorVariantsAreMirroredCellByCell) {
     ASSERT_TRUE(t.ready);
     // Three cells and a 10-pixel remainder: the remainder mirrors within itself.
     t.data.Write("Character1.bmp", PalettePicture(106, 40, SheetIndex));
-    ASSERT_TRUE(DDCreateSurfaceFromBitmapList(*t.dd, {6, 7, 15, 16}));
+    ASSERT_TRUE(DDCreateSurfaceFromBitmapList(
+        *t.dd, {kBmpCharacter1, kBmpCharacter1Mirror, kBmpCharacter1System, kBmpCharacter1MirrorSystem}));
     const auto& table = t.dd->SurfaceTable;
-    EXPECT_EQ(table[7].mirrorCellWidth, 32);
-    EXPECT_EQ(table[7].baseSlot, 6);
+    const SurfaceDesc& plain = table[kBmpCharacter1];
+    const SurfaceDesc& mirror = table[kBmpCharacter1Mirror];
+    EXPECT_EQ(mirror.mirrorCellWidth, 32);
+    EXPECT_EQ(mirror.baseSlot, kBmpCharacter1);
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 106; ++x) {
         const int cell = x / 32 * 32;
         const int cellEnd = std::min(cell + 32, 106);
         const int mirrored = cell + (cellEnd - 1 - x);
-        ASSERT_EQ(PixelAt(table[7], x, y), PixelAt(table[6], mirrored, y)) << x << "," << y;
-        ASSERT_EQ(PixelAt(table[16], x, y), PixelAt(table[7], x, y));
-        ASSERT_EQ(PixelAt(table[15], x, y), PixelAt(table[6], x, y));
+        ASSERT_EQ(PixelAt(mirror, x, y), PixelAt(plain, mirrored, y)) << x << "," << y;
+        ASSERT_EQ(PixelAt(table[kBmpCharacter1MirrorSystem], x, y), PixelAt(mirror, x, y));
+        ASSERT_EQ(PixelAt(table[kBmpCharacter1System], x, y), PixelAt(plain, x, y));
       }
   }
 }
@@ -160,9 +163,9 @@ TEST(SurfaceLoad, EmptySurfacesAndLimits) {
     // A new empty surface shows palette number 0: the transmit colour with
     // the accelerated kind, entry 0 with the plain kind.
     ASSERT_TRUE(DDCreateSurface(dd, dd.SurfaceTable[kBmpWork2], 3, 2, 1, 0, 2, 0));
-    const PaletteEntry& e0 = dd.TruePalette[0];
+    const PaletteEntry& e0 = dd.TruePalette[kPalTransmit];
     const auto& tr = dd.transmit.rgbTransmit;
-    const uint32_t want = mode.bits == 8 ? 0u
+    const uint32_t want = mode.bits == 8 ? uint32_t{kPalTransmit}
                           : mode.direct3D ? RawColor(dd, {tr.rgbtRed, tr.rgbtGreen, tr.rgbtBlue})
                                           : RawColor(dd, {e0.red, e0.green, e0.blue});
     EXPECT_EQ(PixelAt(dd.SurfaceTable[kBmpWork2], 2, 1), want);

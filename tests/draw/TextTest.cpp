@@ -21,14 +21,14 @@ struct FontScreen {
     EXPECT_TRUE(DDCreateSurface(dd, font, 16 * kCellW, 16 * kCellH, 1, 0, 0, 0));
     for (int code = 1; code < 256; ++code)
       DDFillRect(dd, font, {(code & 15) * kCellW, (code >> 4) * kCellH, kCellW, kCellH}, code);
-    DDClear(dd, dd.BackBuffer, 0);
+    DDClear(dd, dd.BackBuffer, kPalTransmit);
   }
 
   int CodeAt(int x, int y) const { return int(PixelAt(dd.BackBuffer, x, y)); }
 
   int DrawnPixels() const {
     int n = 0;
-    for (uint8_t p : dd.BackBuffer.pixels) n += p != 0;
+    for (uint8_t p : dd.BackBuffer.pixels) n += p != kPalTransmit;
     return n;
   }
 };

@@ -23,7 +23,7 @@ struct TextOptions {
   std::string text;
   std::string output;
   std::string root;  // empty: the current folder or the one above it that holds bmp/
-  int background = 16;
+  int background = draw::kPalBlack;
 };
 
 struct BitmapFont {
@@ -81,7 +81,7 @@ void DrawText(const TextOptions& options) {
   }
   dd.ShownPalette = dd.TruePalette;
   if (!draw::DDSetTransmit(dd, "bmp\\Palette.bmp")) FailWith("cannot read the transmit colour", diag);
-  draw::DDClear(dd, dd.BackBuffer, std::clamp(options.background, 0, 255));
+  draw::DDClear(dd, dd.BackBuffer, std::clamp(options.background, draw::kPalFirst, draw::kPalLast));
 
   draw::TextExtent extent;
   std::unique_ptr<platform::FontLibrary> library;
