@@ -11,7 +11,7 @@ constexpr uint32_t kBackground = 0x00123456;
 uint32_t Coord(int x, int y) { return PackXrgb(uint8_t(x), uint8_t(y), 200); }
 
 struct Surfaces {
-  TestDevice t{{0, 32, "plain32"}};
+  TestDevice t{kPlain32};
   SurfaceDesc& src = t.dd->SurfaceTable[kBmpWork1];
   SurfaceDesc& dst = t.dd->SurfaceTable[kBmpWork2];
 

@@ -10,7 +10,7 @@ constexpr int kBackground = 1;  // what the screen shows where nothing was drawn
 // An 8-bit screen with a few solid source surfaces: what a pixel shows names
 // the palette number it was drawn with.
 struct Screen {
-  TestDevice t{{0, 8, "plain8"}};
+  TestDevice t{kPlain8};
   DrawDevice& dd = *t.dd;
   SurfaceDesc& dst = dd.BackBuffer;
 

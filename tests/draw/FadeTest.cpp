@@ -85,14 +85,14 @@ TEST(Fade, EachFrameShowsTheQuarterSineLevel) {
 }
 
 TEST(Fade, PlainPaletteFadeLeavesPixelsAndSnapshotFadeFreezesThePicture) {
-  TestDevice t8({0, 8, "plain8"});
+  TestDevice t8(kPlain8);
   ASSERT_TRUE(t8.ready);
   Step(*t8.dd, false);
   Step(*t8.dd, false);
   EXPECT_EQ(PixelAt(t8.dd->BackBuffer, 0, 0), uint32_t(kPicture));
   EXPECT_NE(t8.dd->ShownPalette[kPicture].red, t8.dd->TruePalette[kPicture].red);
 
-  TestDevice t32({0, 32, "plain32"});
+  TestDevice t32(kPlain32);
   ASSERT_TRUE(t32.ready);
   DrawDevice& dd = *t32.dd;
   Step(dd, false);  // snapshot of palette number 200
@@ -104,7 +104,7 @@ TEST(Fade, PlainPaletteFadeLeavesPixelsAndSnapshotFadeFreezesThePicture) {
 // A fade completed at once must show the live picture, not the snapshot of
 // an earlier fade.
 TEST(Fade, FinishingAtOnceShowsTheCurrentPicture) {
-  TestDevice t({0, 32, "plain32"});
+  TestDevice t(kPlain32);
   ASSERT_TRUE(t.ready);
   DrawDevice& dd = *t.dd;
   ASSERT_EQ(CallsToComplete(dd, true), 16);

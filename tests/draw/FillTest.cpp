@@ -45,7 +45,7 @@ TEST(Fill, PaletteNumberColoursPerMode) {
 }
 
 TEST(Fill, RectangleIsCutToTheSurface) {
-  TestDevice t({0, 8, "plain8"});
+  TestDevice t(kPlain8);
   ASSERT_TRUE(t.ready);
   DrawDevice& dd = *t.dd;
   DDClear(dd, dd.BackBuffer, 1);

@@ -26,7 +26,7 @@ TEST(Palette, LoadsFromTheColorTableOrThePixels) {
 }
 
 TEST(Palette, NarrowEightBitFileAlwaysGivesItsColorTable) {
-  TestDevice t({0, 16, "plain16"});
+  TestDevice t(kPlain16);
   ASSERT_TRUE(t.ready);
   t.data.Write("Narrow.bmp", PalettePicture(8, 32, [](int, int) { return 0u; }));
   Palette p{};
@@ -35,7 +35,7 @@ TEST(Palette, NarrowEightBitFileAlwaysGivesItsColorTable) {
 }
 
 TEST(Palette, TrueColorFileGivesItsTopLeftPixelsAndSmallOnesFail) {
-  TestDevice t({0, 32, "plain32"});
+  TestDevice t(kPlain32);
   ASSERT_TRUE(t.ready);
   BmpLayout s;
   s.width = 17;
@@ -87,7 +87,7 @@ TEST(Palette, TransmitColorIsTheTopLeftPixel) {
 }
 
 TEST(Palette, TransmitFromAnUnusableFileFails) {
-  TestDevice t({0, 32, "plain32"});
+  TestDevice t(kPlain32);
   ASSERT_TRUE(t.ready);
   const TransmitColor before = t.dd->transmit;
   EXPECT_FALSE(DDSetTransmit(*t.dd, "bmp\\Missing.bmp"));

@@ -30,7 +30,7 @@ TEST(SurfaceLoad, PalettePictureKeepsItsColoursAtEveryDepth) {
 }
 
 TEST(SurfaceLoad, EightBitSurfacesMapOtherColoursToThePalette) {
-  TestDevice t({0, 8, "plain8"});
+  TestDevice t(kPlain8);
   ASSERT_TRUE(t.ready);
   // A picture with its own colour table (the palette reversed) and a
   // true-colour picture with one exact and one nearly exact palette colour.
@@ -112,7 +112,7 @@ TEST(SurfaceLoad, UnusablePictureShowsTheLoadMessageAndStops) {
   const Case cases[] = {{"missing", {}}, {"damaged_rle", rle}, {"truncated", cut}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestDevice t({0, 32, "plain32"});
+    TestDevice t(kPlain32);
     ASSERT_TRUE(t.ready);
     t.data.Write("Window.bmp", PalettePicture(4, 4, [](int, int) { return 3u; }));
     if (!c.titleBytes.empty()) t.data.Write("Title.bmp", c.titleBytes);
@@ -177,7 +177,7 @@ TEST(SurfaceLoad, EmptySurfacesAndLimits) {
 }
 
 TEST(SurfaceLoad, LoadingAgainReplacesAndReleaseEmpties) {
-  TestDevice t({0, 16, "plain16"});
+  TestDevice t(kPlain16);
   ASSERT_TRUE(t.ready);
   t.data.Write("Item.bmp", PalettePicture(8, 8, [](int, int) { return 5u; }));
   ASSERT_TRUE(DDCreateSurfaceFromBitmapList(*t.dd, {kBmpItem}));

@@ -12,7 +12,7 @@ constexpr int kCellH = 16;
 // what a cell of the screen shows names the glyph drawn there. Cell 0 is the
 // transmit colour.
 struct FontScreen {
-  TestDevice t{{0, 8, "plain8"}};
+  TestDevice t{kPlain8};
   DrawDevice& dd = *t.dd;
   SurfaceDesc& font = dd.SurfaceTable[kBmpDebug];
 
