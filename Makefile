@@ -23,13 +23,14 @@ run: build
 test: unit fuzz
 
 unit: setup
-	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVH_SANITIZE=ON -DVH_BENCH=OFF
+	cmake -S . -B $(TEST_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVH_SANITIZE=ON -DVH_BENCH=OFF \
+	  -DVH_WERROR=ON
 	cmake --build $(TEST_BUILD)
 	ctest --test-dir $(TEST_BUILD) --output-on-failure -j2
 
 fuzz: setup
 	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_CXX_COMPILER=clang++ -DVH_FUZZ=ON -DVH_SANITIZE=ON
+	  -DCMAKE_CXX_COMPILER=clang++ -DVH_FUZZ=ON -DVH_SANITIZE=ON -DVH_WERROR=ON
 	cmake --build $(FUZZ_BUILD)
 	scripts/fuzz-smoke $(FUZZ_BUILD)
 

@@ -1,6 +1,8 @@
 # Warnings for our own code only; third-party headers come in as SYSTEM.
+# They are errors only where VH_WERROR asks for it (the test and CI builds),
+# so a newer compiler's new warning never breaks someone else's build.
 function(vh_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<BOOL:${VH_WERROR}>:-Werror>)
   # GCC 12 reports false -Wrestrict and -Wstringop-overflow errors inside
   # libstdc++'s std::string and std::vector copies once inlining is on
   # (GCC bugs 105329 and 106199).

@@ -19,7 +19,7 @@ void MakeSheet(DrawDevice& dd, SurfaceDesc& s, int w, int h, int colorKey, bool 
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const bool hole = holes && ((x % 32) + (y % 32)) % 32 < 12;
-      DDFillRect(dd, s, x, y, 1, 1, hole ? 0 : 32 + (x / 4 + y / 4) % 160);
+      DDFillRect(dd, s, {x, y, 1, 1}, hole ? 0 : 32 + (x / 4 + y / 4) % 160);
     }
 }
 
@@ -45,25 +45,25 @@ struct Frame {
   void Draw() {
     SurfaceDesc& back = dd.BackBuffer;
     auto& t = dd.SurfaceTable;
-    DDBlt(dd, back, 0, 0, 640, 480, t[kBmpBackWay], 0, 0, 0);
+    DDBlt(dd, back, {0, 0}, t[kBmpBackWay], {0, 0, 640, 480}, 0);
     for (int row = 0; row < 16; ++row)
       for (int col = 0; col < 21; ++col)
-        DDBlt(dd, back, col * 32 - 16, row * 32 - 8, 32, 32, t[kBmpBlock], (row + col) % 16 * 32,
-              row % 8 * 32, 1);
+        DDBlt(dd, back, {col * 32 - 16, row * 32 - 8}, t[kBmpBlock],
+              {(row + col) % 16 * 32, row % 8 * 32, 32, 32}, 1);
     for (int i = 0; i < 300; ++i) {
       const int x = (i * 97) % 660 - 20;
       const int y = (i * 53) % 500 - 20;
       const int sx = i % 16 * 32;
       const int sy = i / 16 % 16 * 32;
       if (i % 5 == 0)
-        DDBltEx(dd, back, x, y, 64, 64, t[kBmpCharacter1], sx + 32, sy, -32, 32, 1);
+        DDBltEx(dd, back, {x, y, 64, 64}, t[kBmpCharacter1], {sx + 32, sy, -32, 32}, 1);
       else
-        DDBlt(dd, back, x, y, 32, 32, t[kBmpCharacter1], sx, sy, 1);
+        DDBlt(dd, back, {x, y}, t[kBmpCharacter1], {sx, sy, 32, 32}, 1);
     }
     static const std::string line(40, 'A');
-    for (int i = 0; i < 5; ++i) DDTextOut(dd, back, 0, 100 + 20 * i, 16, 16, t[kBmpFont16], line);
+    for (int i = 0; i < 5; ++i) DDTextOut(dd, back, {0, 100 + 20 * i}, {16, 16}, t[kBmpFont16], line);
     dd.fade.fadeOutDirect3D = dd.fade.fadeOutDirectDraw = 90.0;  // the first step: the most work
-    DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, 0);
+    DDFadeOut(dd, dd.ShownPalette, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, 0);
   }
 };
 

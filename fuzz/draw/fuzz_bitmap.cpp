@@ -1,7 +1,9 @@
 // Picture loading as the game does it, on any bytes: the palette, the
 // transmit colour and a mirrored sprite sheet at 8, 16 and 32 bits. A picture
 // the reader accepts must load everywhere; one it refuses must fail cleanly
-// with the load message and leave the slot empty.
+// with the load message and leave the slot empty. A few compressed bytes can
+// describe a huge picture; those are decoded but not loaded, so every run
+// stays fast.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -14,6 +16,8 @@
 #include "platform/Diagnostics.h"
 
 namespace {
+
+constexpr int64_t kMaxLoadedPixels = int64_t{1} << 16;
 
 struct Folder {
   std::filesystem::path root = std::filesystem::temp_directory_path() /
@@ -37,6 +41,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Write(folder.root / "bmp" / "Palette.bmp", data, size);
   Write(folder.root / "bmp" / "Character1.bmp", data, size);
   const vh::draw::BmpResult decoded = vh::draw::DecodeBmp(std::span(data, size));
+  if (static_cast<int64_t>(decoded.image.width) * decoded.image.height > kMaxLoadedPixels) return 0;
 
   for (const int bits : {8, 16, 32}) {
     vh::platform::RecordingDiagnostics diag;
@@ -49,12 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!vh::draw::DDInit(dd, params)) __builtin_trap();
     vh::draw::DDLoadPaletteFromFile(dd, dd.TruePalette, "bmp\\Palette.bmp");
     const bool keyed = vh::draw::DDSetTransmit(dd, "bmp\\Palette.bmp");
-    const bool loaded = vh::draw::DDCreateSurfaceFromBitmapList(dd, {6, 7});
+    const bool loaded = vh::draw::DDCreateSurfaceFromBitmapList(
+        dd, {vh::draw::kBmpCharacter1, vh::draw::kBmpCharacter1Mirror});
     if (keyed != decoded.ok || loaded != decoded.ok) __builtin_trap();
-    const vh::draw::SurfaceDesc& sheet = dd.SurfaceTable[7];
+    const vh::draw::SurfaceDesc& sheet = dd.SurfaceTable[vh::draw::kBmpCharacter1Mirror];
     if (loaded) {
       if (sheet.width != decoded.image.width || sheet.height != decoded.image.height) __builtin_trap();
-      vh::draw::DDBltEx(dd, dd.BackBuffer, -7, -5, 64, 64, sheet, 3, 2, -32, 32, 1);
+      vh::draw::DDBltEx(dd, dd.BackBuffer, {-7, -5, 64, 64}, sheet, {3, 2, -32, 32}, 1);
     } else if (sheet.Exists() || diag.errorBoxes.size() != 1) {
       __builtin_trap();
     }

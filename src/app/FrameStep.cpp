@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "draw/BitmapList.h"
 #include "draw/Present.h"
 #include "draw/TextOut.h"
 #include "input/InputReaders.h"
@@ -11,7 +12,6 @@ namespace vh::app {
 
 namespace {
 
-constexpr int kDebugFontSlot = 1;
 constexpr int kFpsX = 584;
 constexpr int kFpsY = 460;
 
@@ -33,7 +33,7 @@ void SwitchScene(AppState& app) {
 void DrawFps(AppState& app, int fps) {
   if (app.display.settings.ShowFPS != 1) return;
   draw::DrawDevice& dd = *app.display.draw;
-  draw::DDPrintf(dd, dd.BackBuffer, kFpsX, kFpsY, 8, 16, dd.SurfaceTable[kDebugFontSlot],
+  draw::DDPrintf(dd, dd.BackBuffer, {kFpsX, kFpsY}, {8, 16}, dd.SurfaceTable[draw::kBmpDebug],
                  "FPS %2d", fps);
 }
 

@@ -34,42 +34,41 @@ BitmapList MakeBitmapList() {
   const char* c2 = "bmp\\Character2.bmp";
   const char* c3 = "bmp\\Character3.bmp";
   const char* c4 = "bmp\\Character4.bmp";
-  BitmapList list = {
-      File("bmp\\Palette.bmp", 0),         // 0: palette and transmit colour
-      File("bmp\\Debug.bmp", 1),           // 1: debug font
-      File("bmp\\Font32.bmp", 1),          // 2
-      File("bmp\\Font16.bmp", 1),          // 3
-      File("bmp\\Font10.bmp", 1),          // 4
-      File("bmp\\Block.bmp", 1),           // 5
-      File(c1, 1),                         // 6
-      Variant(c1, 6, 0, 32),               // 7
-      File(c2, 1),                         // 8
-      Variant(c2, 8, 0, 32),               // 9
-      File(c3, 1),                         // 10
-      Variant(c3, 10, 0, 32),              // 11
-      File(c4, 1),                         // 12
-      Variant(c4, 12, 0, 32),              // 13
-      File("bmp\\Shot.bmp", 1),            // 14
-      Variant(c1, 6, 1, 0),                // 15
-      Variant(c1, 6, 1, 32),               // 16
-      Variant(c2, 8, 1, 0),                // 17
-      Variant(c2, 8, 1, 32),               // 18
-      Variant(c3, 10, 1, 0),               // 19
-      Variant(c3, 10, 1, 32),              // 20
-      Variant(c4, 12, 1, 0),               // 21
-      Variant(c4, 12, 1, 32),              // 22
-      Variant("bmp\\Shot.bmp", 14, 1, 0),  // 23
-      File("bmp\\Item.bmp", 1),            // 24
-      Variant("bmp\\Item.bmp", 24, 1, 0),  // 25
-      File("bmp\\Accessory.bmp", 1),       // 26
-      File("bmp\\Window.bmp", 0),          // 27
-      File("bmp\\Title.bmp", 0),           // 28
-      File("bmp\\FontSP.bmp", 1),          // 29
-      File("bmp\\Back_Way.bmp", 0),        // 30
-      Empty(),                             // 31
-      Empty(),                             // 32
-  };
-  list[30].systemMemory = 1;
+  BitmapList list;
+  list[kBmpPalette] = File("bmp\\Palette.bmp", 0);  // palette and transmit colour
+  list[kBmpDebug] = File("bmp\\Debug.bmp", 1);
+  list[kBmpFont32] = File("bmp\\Font32.bmp", 1);
+  list[kBmpFont16] = File("bmp\\Font16.bmp", 1);
+  list[kBmpFont10] = File("bmp\\Font10.bmp", 1);
+  list[kBmpBlock] = File("bmp\\Block.bmp", 1);
+  list[kBmpCharacter1] = File(c1, 1);
+  list[kBmpCharacter1Mirror] = Variant(c1, kBmpCharacter1, 0, 32);
+  list[kBmpCharacter2] = File(c2, 1);
+  list[kBmpCharacter2Mirror] = Variant(c2, kBmpCharacter2, 0, 32);
+  list[kBmpCharacter3] = File(c3, 1);
+  list[kBmpCharacter3Mirror] = Variant(c3, kBmpCharacter3, 0, 32);
+  list[kBmpCharacter4] = File(c4, 1);
+  list[kBmpCharacter4Mirror] = Variant(c4, kBmpCharacter4, 0, 32);
+  list[kBmpShot] = File("bmp\\Shot.bmp", 1);
+  list[kBmpCharacter1System] = Variant(c1, kBmpCharacter1, 1, 0);
+  list[kBmpCharacter1MirrorSystem] = Variant(c1, kBmpCharacter1, 1, 32);
+  list[kBmpCharacter2System] = Variant(c2, kBmpCharacter2, 1, 0);
+  list[kBmpCharacter2MirrorSystem] = Variant(c2, kBmpCharacter2, 1, 32);
+  list[kBmpCharacter3System] = Variant(c3, kBmpCharacter3, 1, 0);
+  list[kBmpCharacter3MirrorSystem] = Variant(c3, kBmpCharacter3, 1, 32);
+  list[kBmpCharacter4System] = Variant(c4, kBmpCharacter4, 1, 0);
+  list[kBmpCharacter4MirrorSystem] = Variant(c4, kBmpCharacter4, 1, 32);
+  list[kBmpShotSystem] = Variant("bmp\\Shot.bmp", kBmpShot, 1, 0);
+  list[kBmpItem] = File("bmp\\Item.bmp", 1);
+  list[kBmpItemSystem] = Variant("bmp\\Item.bmp", kBmpItem, 1, 0);
+  list[kBmpAccessory] = File("bmp\\Accessory.bmp", 1);
+  list[kBmpWindow] = File("bmp\\Window.bmp", 0);
+  list[kBmpTitle] = File("bmp\\Title.bmp", 0);
+  list[kBmpFontSP] = File("bmp\\FontSP.bmp", 1);
+  list[kBmpBackWay] = File("bmp\\Back_Way.bmp", 0);
+  list[kBmpBackWay].systemMemory = 1;
+  list[kBmpWork1] = Empty();
+  list[kBmpWork2] = Empty();
   return list;
 }
 

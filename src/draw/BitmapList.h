@@ -32,7 +32,8 @@ struct BitmapListEntry {
 
 using BitmapList = std::array<BitmapListEntry, kSlotCount>;
 
-// Bitmap ids used by name elsewhere.
+// The bitmap ids. "System" slots show the picture of their base slot from
+// system memory; "Mirror" slots show it mirrored in 32-pixel cells.
 enum BitmapId : int {
   kBmpPalette = 0,
   kBmpDebug = 1,
@@ -49,6 +50,15 @@ enum BitmapId : int {
   kBmpCharacter4 = 12,
   kBmpCharacter4Mirror = 13,
   kBmpShot = 14,
+  kBmpCharacter1System = 15,
+  kBmpCharacter1MirrorSystem = 16,
+  kBmpCharacter2System = 17,
+  kBmpCharacter2MirrorSystem = 18,
+  kBmpCharacter3System = 19,
+  kBmpCharacter3MirrorSystem = 20,
+  kBmpCharacter4System = 21,
+  kBmpCharacter4MirrorSystem = 22,
+  kBmpShotSystem = 23,
   kBmpItem = 24,
   kBmpItemSystem = 25,
   kBmpAccessory = 26,

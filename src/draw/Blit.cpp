@@ -91,29 +91,29 @@ void Copy(SurfaceDesc& dst, const SurfaceDesc& src, const Axis& ax, const Axis& 
 
 }  // namespace
 
-int DDBltEx(const DrawDevice& dd, SurfaceDesc& dst, int dx, int dy, int dw, int dh,
-            const SurfaceDesc& src, int sx, int sy, int sw, int sh, int colorKey) {
+int DDBltEx(const DrawDevice& dd, SurfaceDesc& dst, Rect to, const SurfaceDesc& src, Rect from,
+            int colorKey) {
   if (!dst.Exists() || !src.Exists() || dst.bytesPerPixel != src.bytesPerPixel) return 0;
   Axis ax, ay;
-  if (!ClipAxis(dx, dw, sx, sw, src.width, dst.width, ax) ||
-      !ClipAxis(dy, dh, sy, sh, src.height, dst.height, ay))
+  if (!ClipAxis(to.x, to.w, from.x, from.w, src.width, dst.width, ax) ||
+      !ClipAxis(to.y, to.h, from.y, from.h, src.height, dst.height, ay))
     return 0;
   const bool keyed = colorKey == 1 && src.colorKey == 1;
   const uint32_t key = detail::TransmitPixel(dd);
   // A copy within one surface reads from a snapshot so overlapping parts stay intact.
   SurfaceDesc snapshot;
-  const SurfaceDesc& from = &dst == &src ? (snapshot = src) : src;
+  const SurfaceDesc& source = &dst == &src ? (snapshot = src) : src;
   detail::WithPixelType(dst.bytesPerPixel, [&](auto* type) {
     using Pixel = std::remove_pointer_t<decltype(type)>;
-    Copy<Pixel>(dst, from, ax, ay, keyed, static_cast<Pixel>(key));
+    Copy<Pixel>(dst, source, ax, ay, keyed, static_cast<Pixel>(key));
   });
   return 1;
 }
 
-int DDBlt(const DrawDevice& dd, SurfaceDesc& dst, int dx, int dy, int w, int h,
-          const SurfaceDesc& src, int sx, int sy, int colorKey) {
-  if (w <= 0 || h <= 0) return 0;
-  return DDBltEx(dd, dst, dx, dy, w, h, src, sx, sy, w, h, colorKey);
+int DDBlt(const DrawDevice& dd, SurfaceDesc& dst, Point to, const SurfaceDesc& src, Rect from,
+          int colorKey) {
+  if (from.w <= 0 || from.h <= 0) return 0;
+  return DDBltEx(dd, dst, {to.x, to.y, from.w, from.h}, src, from, colorKey);
 }
 
 }  // namespace vh::draw

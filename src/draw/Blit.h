@@ -2,19 +2,21 @@
 #pragma once
 
 #include "draw/DrawDevice.h"
+#include "draw/Geometry.h"
 
 namespace vh::draw {
 
-// Copies the w x h rectangle at (sx, sy) of src to (dx, dy) of dst, clipped
-// to both surfaces. colorKey 1 skips pixels of the transmit colour when src
-// was made with the colour-key option. Returns 0 when nothing was drawn.
-int DDBlt(const DrawDevice& dd, SurfaceDesc& dst, int dx, int dy, int w, int h,
-          const SurfaceDesc& src, int sx, int sy, int colorKey);
+// Copies the rectangle `from` of src to `to` of dst, clipped to both
+// surfaces. colorKey 1 skips pixels of the transmit colour when src was made
+// with the colour-key option. Returns 0 when nothing was drawn.
+int DDBlt(const DrawDevice& dd, SurfaceDesc& dst, Point to, const SurfaceDesc& src, Rect from,
+          int colorKey);
 
-// Copies the sw x sh source rectangle scaled to dw x dh. A negative sw
-// mirrors left-right and a negative sh top-bottom; the source rectangle then
-// extends to the left of sx / above sy.
-int DDBltEx(const DrawDevice& dd, SurfaceDesc& dst, int dx, int dy, int dw, int dh,
-            const SurfaceDesc& src, int sx, int sy, int sw, int sh, int colorKey);
+// Copies the source rectangle `from` scaled to the destination rectangle
+// `to`. A negative from.w mirrors left-right and a negative from.h
+// top-bottom; the source rectangle then extends to the left of from.x /
+// above from.y.
+int DDBltEx(const DrawDevice& dd, SurfaceDesc& dst, Rect to, const SurfaceDesc& src, Rect from,
+            int colorKey);
 
 }  // namespace vh::draw

@@ -5,6 +5,7 @@
 
 #include "base/ByteReader.h"
 #include "base/WholeFile.h"
+#include "draw/BmpRle.h"
 #include "draw/SurfaceDesc.h"
 
 namespace vh::draw {
@@ -61,7 +62,10 @@ struct Header {
   bool topDown = false;
   int bitCount = 0;
   uint32_t compression = 0;
+  uint32_t sizeImage = 0;  // bytes of compressed pixel data; 0 = up to the end of the file
   uint32_t colorsUsed = 0;
+
+  bool Compressed() const { return compression == kBiRle8 || compression == kBiRle4; }
 };
 
 // Checks the two headers; returns an empty string when they are usable.
@@ -84,7 +88,8 @@ std::string ReadHeader(std::span<const uint8_t> b, Header& h) {
   in.U16(planes, "the plane count");
   in.U16(bitCount, "the bit count");
   in.U32(h.compression, "the compression");
-  in.Skip(12, "the image size and resolution");
+  in.U32(h.sizeImage, "the image size");
+  in.Skip(8, "the resolution");
   in.U32(h.colorsUsed, "the colour count");
   h.bitCount = bitCount;
   if (planes != 1) return "plane count is not 1";
@@ -100,9 +105,10 @@ std::string ReadHeader(std::span<const uint8_t> b, Header& h) {
     case 1: case 4: case 8: case 16: case 24: case 32: break;
     default: return "unsupported bit count " + std::to_string(h.bitCount);
   }
-  if (h.compression == kBiRle8 || h.compression == kBiRle4)
-    return "compressed pictures are not supported";
-  if (h.compression != kBiRgb && h.compression != kBiBitfields)
+  if (h.compression == kBiRle8 && h.bitCount != 8) return "RLE8 with a bit count other than 8";
+  if (h.compression == kBiRle4 && h.bitCount != 4) return "RLE4 with a bit count other than 4";
+  if (h.Compressed() && h.topDown) return "compressed picture stored top-down";
+  if (!h.Compressed() && h.compression != kBiRgb && h.compression != kBiBitfields)
     return "unsupported compression " + std::to_string(h.compression);
   if (h.compression == kBiBitfields && h.bitCount != 16 && h.bitCount != 32)
     return "bit-field masks with a bit count other than 16 or 32";
@@ -170,6 +176,37 @@ void DecodeColorRow(std::span<const uint8_t> row, int width, int bitCount, const
   }
 }
 
+std::string DecodeRows(std::span<const uint8_t> b, const Header& h, const Channel (&ch)[3],
+                       BmpImage& img) {
+  const uint64_t stride = (static_cast<uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
+  if (h.offBits + stride * h.height > b.size()) return "truncated pixel data";
+  const size_t pixels = static_cast<size_t>(h.width) * h.height;
+  if (h.bitCount <= 8)
+    img.indices.resize(pixels);
+  else
+    img.colors.resize(pixels);
+  for (int y = 0; y < h.height; ++y) {
+    const int fileRow = h.topDown ? y : h.height - 1 - y;
+    const uint8_t* row = b.data() + h.offBits + stride * fileRow;
+    const size_t out = static_cast<size_t>(y) * h.width;
+    if (h.bitCount <= 8)
+      DecodePalettedRow(row, h.width, h.bitCount, img.indices.data() + out);
+    else
+      DecodeColorRow({row, static_cast<size_t>(stride)}, h.width, h.bitCount, ch, img.colors.data() + out);
+  }
+  return {};
+}
+
+// The stream runs from the pixel offset for sizeImage bytes, or to the end of
+// the file when the header leaves the size 0.
+std::string DecodeCompressed(std::span<const uint8_t> b, const Header& h, BmpImage& img) {
+  if (h.offBits > b.size()) return "truncated pixel data";
+  const size_t left = b.size() - h.offBits;
+  if (h.sizeImage > left) return "truncated pixel data";
+  const size_t size = h.sizeImage == 0 ? left : h.sizeImage;
+  return DecodeRle(b.subspan(h.offBits, size), h.bitCount, h.width, h.height, img.indices);
+}
+
 }  // namespace
 
 Rgb BmpImage::ColorAt(int x, int y) const {
@@ -202,26 +239,11 @@ BmpResult DecodeBmp(std::span<const uint8_t> b) {
     }
   }
   if (h.offBits < tableEnd) return Fail("pixel data overlaps the headers");
-  const uint64_t stride = (static_cast<uint64_t>(h.width) * h.bitCount + 31) / 32 * 4;
-  if (h.offBits + stride * h.height > b.size()) return Fail("truncated pixel data");
-
   img.width = h.width;
   img.height = h.height;
   img.bitCount = h.bitCount;
-  const size_t pixels = static_cast<size_t>(h.width) * h.height;
-  if (h.bitCount <= 8)
-    img.indices.resize(pixels);
-  else
-    img.colors.resize(pixels);
-  for (int y = 0; y < h.height; ++y) {
-    const int fileRow = h.topDown ? y : h.height - 1 - y;
-    const uint8_t* row = b.data() + h.offBits + stride * fileRow;
-    const size_t out = static_cast<size_t>(y) * h.width;
-    if (h.bitCount <= 8)
-      DecodePalettedRow(row, h.width, h.bitCount, img.indices.data() + out);
-    else
-      DecodeColorRow({row, static_cast<size_t>(stride)}, h.width, h.bitCount, ch, img.colors.data() + out);
-  }
+  const std::string why = h.Compressed() ? DecodeCompressed(b, h, img) : DecodeRows(b, h, ch, img);
+  if (!why.empty()) return Fail(why);
   r.ok = true;
   return r;
 }

@@ -1,8 +1,9 @@
 // Reads Windows BMP pictures: the 40-byte info header and the larger V2-V5
-// headers; 1, 4 and 8-bit palette pictures and 16, 24 and 32-bit colour
-// pictures, uncompressed or with bit-field masks, stored bottom-up or
-// top-down. Compressed pictures and anything truncated, oversized or
-// inconsistent are refused with a reason; nothing is half-read.
+// headers; 1, 4 and 8-bit palette pictures, plain or (8 and 4 bits, stored
+// bottom-up) run-length compressed, and 16, 24 and 32-bit colour pictures,
+// plain or with bit-field masks, stored bottom-up or top-down. Other
+// compressions and anything truncated, oversized or inconsistent are refused
+// with a reason; nothing is half-read.
 #pragma once
 
 #include <cstdint>

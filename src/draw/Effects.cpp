@@ -7,31 +7,34 @@
 
 namespace vh::draw {
 
-int DDBltSpin(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int w, int h,
-              const SurfaceDesc& front, int fx, int fy, const SurfaceDesc& back, int bx, int by,
-              int sw, int sh, int colorKey, int phase, int axis) {
+int DDBltSpin(const DrawDevice& dd, SurfaceDesc& dst, Rect card, const SurfaceDesc& front,
+              Point frontAt, const SurfaceDesc& back, Point backAt, Size source, int colorKey,
+              int phase, int axis) {
   if ((axis != 0 && axis != 1) || phase < 0) return 0;
-  const int size = axis == 0 ? w : h;
+  const int size = axis == 0 ? card.w : card.h;
   const int u = size / 2;
   if (u <= 0) return 0;  // a card one pixel across has no turn to show
   // A triangle wave between 0 and u - 1: how far each edge has moved in.
   const int v = (phase / u) % 2 == 0 ? phase % u : u - (phase % u) - 1;
   const bool showBack = ((phase + u) / size) % 2 == 1;
   const SurfaceDesc& src = showBack ? back : front;
-  const int sx = showBack ? bx : fx;
-  const int sy = showBack ? by : fy;
-  if (axis == 0) return DDBltEx(dd, dst, x + v, y, w - 2 * v, h, src, sx, sy, sw, sh, colorKey);
-  return DDBltEx(dd, dst, x, y + v, w, h - 2 * v, src, sx, sy, sw, sh, colorKey);
+  const Point at = showBack ? backAt : frontAt;
+  const Rect from{at.x, at.y, source.w, source.h};
+  const Rect to = axis == 0 ? Rect{card.x + v, card.y, card.w - 2 * v, card.h}
+                            : Rect{card.x, card.y + v, card.w, card.h - 2 * v};
+  return DDBltEx(dd, dst, to, src, from, colorKey);
 }
 
-int DDBltSplit4(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int w, int h,
-                const SurfaceDesc& src, int sx, int sy, int spread, int colorKey) {
-  const int w2 = w / 2;
-  const int h2 = h / 2;
-  int drawn = DDBlt(dd, dst, x - spread, y - spread, w2, h2, src, sx, sy, colorKey);
-  drawn |= DDBlt(dd, dst, x + w2 + spread, y - spread, w2, h2, src, sx + w2, sy, colorKey);
-  drawn |= DDBlt(dd, dst, x - spread, y + h2 + spread, w2, h2, src, sx, sy + h2, colorKey);
-  drawn |= DDBlt(dd, dst, x + w2 + spread, y + h2 + spread, w2, h2, src, sx + w2, sy + h2, colorKey);
+int DDBltSplit4(const DrawDevice& dd, SurfaceDesc& dst, Point to, const SurfaceDesc& src,
+                Rect from, int spread, int colorKey) {
+  const int w2 = from.w / 2;
+  const int h2 = from.h / 2;
+  const int left = to.x - spread, right = to.x + w2 + spread;
+  const int top = to.y - spread, bottom = to.y + h2 + spread;
+  int drawn = DDBlt(dd, dst, {left, top}, src, {from.x, from.y, w2, h2}, colorKey);
+  drawn |= DDBlt(dd, dst, {right, top}, src, {from.x + w2, from.y, w2, h2}, colorKey);
+  drawn |= DDBlt(dd, dst, {left, bottom}, src, {from.x, from.y + h2, w2, h2}, colorKey);
+  drawn |= DDBlt(dd, dst, {right, bottom}, src, {from.x + w2, from.y + h2, w2, h2}, colorKey);
   return drawn;
 }
 
@@ -53,7 +56,7 @@ int DDBltCircle(const DrawDevice& dd, const CircleBlt& c) {
     const int left = c.dx - chord;
     const int width = std::min(2 * chord, c.rightClip - left);
     if (width <= 0) continue;
-    drawn |= DDBlt(dd, *c.dst, left, c.dy + top, width, band, *c.src, c.sx - chord, c.sy + top,
+    drawn |= DDBlt(dd, *c.dst, {left, c.dy + top}, *c.src, {c.sx - chord, c.sy + top, width, band},
                    c.colorKey);
   }
   return drawn;

@@ -3,20 +3,23 @@
 #pragma once
 
 #include "draw/DrawDevice.h"
+#include "draw/Geometry.h"
 
 namespace vh::draw {
 
-// A card of w x h at (x, y) turning about its vertical (axis 0) or horizontal
-// (axis 1) centre line. phase counts up from 0; the front image shows first,
-// then the back, and so on. Other axes and negative phases draw nothing.
-int DDBltSpin(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int w, int h,
-              const SurfaceDesc& front, int fx, int fy, const SurfaceDesc& back, int bx, int by,
-              int sw, int sh, int colorKey, int phase, int axis);
+// A card filling `card` turning about its vertical (axis 0) or horizontal
+// (axis 1) centre line; its faces are the pictures of size `source` at
+// frontAt of front and at backAt of back. phase counts up from 0; the front
+// shows first, then the back, and so on. Other axes and negative phases draw
+// nothing.
+int DDBltSpin(const DrawDevice& dd, SurfaceDesc& dst, Rect card, const SurfaceDesc& front,
+              Point frontAt, const SurfaceDesc& back, Point backAt, Size source, int colorKey,
+              int phase, int axis);
 
-// The w x h picture at (sx, sy) cut in four quarters, each pushed outward by
-// spread pixels from its place at (x, y).
-int DDBltSplit4(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int w, int h,
-                const SurfaceDesc& src, int sx, int sy, int spread, int colorKey);
+// The picture `from` of src cut in four quarters, each pushed outward by
+// spread pixels from its place at `to`.
+int DDBltSplit4(const DrawDevice& dd, SurfaceDesc& dst, Point to, const SurfaceDesc& src,
+                Rect from, int spread, int colorKey);
 
 struct CircleBlt {
   SurfaceDesc* dst = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "draw/DrawDevice.h"
+#include "draw/Geometry.h"
 
 namespace vh::draw {
 
@@ -12,11 +13,10 @@ namespace vh::draw {
 // logged and treated as 0.
 uint32_t PalNumToPixel(const DrawDevice& dd, int palNum);
 
-int DDFillRect(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int w, int h, int palNum);
+int DDFillRect(const DrawDevice& dd, SurfaceDesc& dst, Rect r, int palNum);
 int DDClear(const DrawDevice& dd, SurfaceDesc& dst, int palNum);
 
 // Four filled bands of the given thickness along the inside of the rectangle.
-int DDFrameRect(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int w, int h, int thickness,
-                int palNum);
+int DDFrameRect(const DrawDevice& dd, SurfaceDesc& dst, Rect r, int thickness, int palNum);
 
 }  // namespace vh::draw

@@ -23,12 +23,12 @@ bool AllocatePixels(SurfaceDesc& s, int width, int height, int bytesPerPixel) {
   return true;
 }
 
-void FillPixels(SurfaceDesc& s, int x, int y, int w, int h, uint32_t value) {
+void FillPixels(SurfaceDesc& s, Rect r, uint32_t value) {
   WithPixelType(s.bytesPerPixel, [&](auto* type) {
     using Pixel = std::remove_pointer_t<decltype(type)>;
-    for (int row = y; row < y + h; ++row) {
-      Pixel* p = s.Row<Pixel>(row) + x;
-      std::fill(p, p + w, static_cast<Pixel>(value));
+    for (int row = r.y; row < r.y + r.h; ++row) {
+      Pixel* p = s.Row<Pixel>(row) + r.x;
+      std::fill(p, p + r.w, static_cast<Pixel>(value));
     }
   });
 }

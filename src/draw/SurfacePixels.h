@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "draw/DrawDevice.h"
+#include "draw/Geometry.h"
 
 namespace vh::draw::detail {
 
@@ -24,7 +25,7 @@ decltype(auto) WithPixelType(int bytesPerPixel, F&& f) {
 bool AllocatePixels(SurfaceDesc& s, int width, int height, int bytesPerPixel);
 
 // Fills a rectangle that already lies inside the surface.
-void FillPixels(SurfaceDesc& s, int x, int y, int w, int h, uint32_t value);
+void FillPixels(SurfaceDesc& s, Rect r, uint32_t value);
 
 // The colour key of the device depth: a palette index, an RGB565 or an XRGB value.
 uint32_t TransmitPixel(const DrawDevice& dd);

@@ -5,6 +5,7 @@
 
 #include "draw/BmpReader.h"
 #include "draw/ImageConvert.h"
+#include "draw/PaletteNumbers.h"
 #include "draw/Primitives.h"
 #include "draw/SurfacePixels.h"
 #include "platform/Diagnostics.h"
@@ -53,7 +54,7 @@ bool DDCreateSurface(DrawDevice& dd, SurfaceDesc& slot, int width, int height, i
   slot.szSurfaceType = "OffScreen";
   slot.szFileName = "E";
   RecordOptions(slot, colorKey, systemMemory, memoryType);
-  detail::FillPixels(slot, 0, 0, width, height, PalNumToPixel(dd, 0));
+  detail::FillPixels(slot, {0, 0, width, height}, PalNumToPixel(dd, kPalTransmit));
   return true;
 }
 

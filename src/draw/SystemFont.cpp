@@ -6,6 +6,8 @@
 #include <new>
 
 #include "base/ShiftJis.h"
+#include "draw/BitmapList.h"
+#include "draw/PaletteNumbers.h"
 #include "platform/Diagnostics.h"
 #include "platform/TextEncoding.h"
 
@@ -43,11 +45,11 @@ SystemFontDesc MessageFontDesc() {
   d.charHeight = 16;
   d.charStep = 0;
   d.lineStep = 16;
-  d.textColor = 255;
-  d.auxBitmapId = 27;
+  d.textColor = kPalWhite;
+  d.auxBitmapId = kBmpWindow;
   d.option = 1;
-  d.secondColor = 255;
-  d.secondAuxBitmapId = 0;
+  d.secondColor = kPalWhite;
+  d.secondAuxBitmapId = kBmpPalette;
   d.cacheSwitch = 2;
   return d;
 }

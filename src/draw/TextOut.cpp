@@ -7,16 +7,16 @@
 
 namespace vh::draw {
 
-void DDTextOut(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int cellW, int cellH,
-               const SurfaceDesc& font, std::string_view text) {
+void DDTextOut(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, const SurfaceDesc& font,
+               std::string_view text) {
   int offset = 0;
-  int lineY = y;
+  int lineY = at.y;
   bool hiragana = true;
   for (const char ch : text) {
     const int c = static_cast<unsigned char>(ch);
     if (c == 0) break;
     if (c == '\n' || c == ':') {
-      lineY += cellH;
+      lineY += cell.h;
       offset = 0;
       continue;
     }
@@ -30,23 +30,23 @@ void DDTextOut(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int cellW, 
     // The hiragana glyphs sit in rows no printable single-byte code uses.
     if (hiragana && c >= 0xA6 && c <= 0xBF) row -= 10;
     if (hiragana && c >= 0xC0 && c <= 0xDD) row -= 4;
-    DDBlt(dd, dst, x + offset, lineY, cellW, cellH, font, cellW * column, cellH * row, 1);
-    offset += cellW;
+    DDBlt(dd, dst, {at.x + offset, lineY}, font, {cell.w * column, cell.h * row, cell.w, cell.h}, 1);
+    offset += cell.w;
     if (offset >= kScreenWidth) {
-      lineY += cellH;
+      lineY += cell.h;
       offset = 0;
     }
   }
 }
 
-void DDPrintf(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int cellW, int cellH,
-              const SurfaceDesc& font, const char* format, ...) {
+void DDPrintf(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, const SurfaceDesc& font,
+              const char* format, ...) {
   char buffer[256];
   va_list args;
   va_start(args, format);
   std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
-  DDTextOut(dd, dst, x, y, cellW, cellH, font, buffer);
+  DDTextOut(dd, dst, at, cell, font, buffer);
 }
 
 }  // namespace vh::draw

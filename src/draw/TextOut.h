@@ -7,16 +7,17 @@
 #include <string_view>
 
 #include "draw/DrawDevice.h"
+#include "draw/Geometry.h"
 
 namespace vh::draw {
 
-// `text` is Shift-JIS bytes; drawing stops at its end or at a NUL byte.
-void DDTextOut(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int cellW, int cellH,
-               const SurfaceDesc& font, std::string_view text);
+// Draws from `at` with cells of the given size. `text` is Shift-JIS bytes;
+// drawing stops at its end or at a NUL byte.
+void DDTextOut(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, const SurfaceDesc& font,
+               std::string_view text);
 
 // Formats with printf rules (at most 255 characters) and draws the result.
-void DDPrintf(const DrawDevice& dd, SurfaceDesc& dst, int x, int y, int cellW, int cellH,
-              const SurfaceDesc& font, const char* format, ...)
-    __attribute__((format(printf, 8, 9)));
+void DDPrintf(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, const SurfaceDesc& font,
+              const char* format, ...) __attribute__((format(printf, 6, 7)));
 
 }  // namespace vh::draw

@@ -3,12 +3,12 @@
 #include "draw/Blit.h"
 #include "draw/DrawDevice.h"
 #include "draw/Fade.h"
+#include "draw/PaletteNumbers.h"
 #include "draw/Primitives.h"
 
 namespace vh::scene {
 
 namespace {
-constexpr int kBlack = 16;
 constexpr double kFadeStep = 6.0;
 }  // namespace
 
@@ -28,11 +28,11 @@ void PlaceholderScene::Leave(SceneId next) {
 void PlaceholderScene::DrawBackdrop() {
   draw::DrawDevice& dd = ctx.draw;
   if (setup_.backdropSlot < 0) {
-    draw::DDClear(dd, dd.BackBuffer, kBlack);
+    draw::DDClear(dd, dd.BackBuffer, draw::kPalBlack);
     return;
   }
   const draw::SurfaceDesc& backdrop = dd.SurfaceTable[static_cast<size_t>(setup_.backdropSlot)];
-  draw::DDBlt(dd, dd.BackBuffer, 0, 0, draw::kScreenWidth, draw::kScreenHeight, backdrop, 0, 0, 0);
+  draw::DDBlt(dd, dd.BackBuffer, {0, 0}, backdrop, {0, 0, draw::kScreenWidth, draw::kScreenHeight}, 0);
 }
 
 void PlaceholderScene::RunState() {
@@ -40,7 +40,8 @@ void PlaceholderScene::RunState() {
   switch (Current()) {
     case State::kFadeIn:
       DrawBackdrop();
-      if (draw::DDFadeIn(dd, dd.ShownPalette, 0, 255, 0, 0, 0, kFadeStep, dd.TruePalette, 0)) {
+      if (draw::DDFadeIn(dd, dd.ShownPalette, draw::kPalFirst, draw::kPalLast, 0, 0, 0, kFadeStep,
+                         dd.TruePalette, 0)) {
         SetState(State::kIdle);
       }
       break;
@@ -49,7 +50,8 @@ void PlaceholderScene::RunState() {
       break;
     case State::kFadeOut:
       DrawBackdrop();
-      if (draw::DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, kFadeStep, dd.TruePalette, 0)) {
+      if (draw::DDFadeOut(dd, dd.ShownPalette, draw::kPalFirst, draw::kPalLast, 0, 0, 0, kFadeStep,
+                          dd.TruePalette, 0)) {
         FinishLeaving(setup_.id);
       }
       break;

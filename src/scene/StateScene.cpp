@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "draw/DrawDevice.h"
+#include "draw/PaletteNumbers.h"
 #include "draw/Primitives.h"
 #include "draw/Surfaces.h"
 #include "input/FrameInput.h"
@@ -11,10 +12,6 @@
 #include "scene/SceneError.h"
 
 namespace vh::scene {
-
-namespace {
-constexpr int kBlack = 16;
-}
 
 StateScene::StateScene(SceneContext& context, std::span<const int> bitmapIds)
     : ctx(context), bitmapIds_(bitmapIds) {}
@@ -43,7 +40,7 @@ void StateScene::Update() {
 }
 
 void StateScene::FinishLeaving(SceneId ownId) {
-  draw::DDClear(ctx.draw, ctx.draw.BackBuffer, kBlack);
+  draw::DDClear(ctx.draw, ctx.draw.BackBuffer, draw::kPalBlack);
   state_ = kNotEntered;
   ctx.globals.CurrentScene = ctx.globals.NextScene;
   ctx.globals.PreviousScene = ownId;

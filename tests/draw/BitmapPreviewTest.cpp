@@ -33,7 +33,7 @@ TEST(BitmapPreview, ShowsColoursAndTheTransmitColourAsCheckerboard) {
 }
 
 TEST(BitmapPreview, DamagedFileOnDiskIsRefused) {
-  TestDevice t({0, 16, "plain16"});
+  TestDevice t(kPlain16);
   ASSERT_TRUE(t.ready);
   TempDataFolder elsewhere;
   const std::filesystem::path file = elsewhere.root() / "cut.bmp";

@@ -11,7 +11,7 @@ constexpr uint32_t kBackground = 0x00123456;
 uint32_t Coord(int x, int y) { return PackXrgb(uint8_t(x), uint8_t(y), 200); }
 
 struct Surfaces {
-  TestDevice t{{0, 32, "plain32"}};
+  TestDevice t{kPlain32};
   SurfaceDesc& src = t.dd->SurfaceTable[kBmpWork1];
   SurfaceDesc& dst = t.dd->SurfaceTable[kBmpWork2];
 
@@ -54,7 +54,7 @@ TEST(Blit, ClipsToBothSurfaces) {
   for (const ClipCase& c : cases) {
     SCOPED_TRACE(c.name);
     Surfaces s(20, 10, 40, 30);
-    const int drawn = DDBlt(*s.t.dd, s.dst, c.dx, c.dy, c.w, c.h, s.src, c.sx, c.sy, 0);
+    const int drawn = DDBlt(*s.t.dd, s.dst, {c.dx, c.dy}, s.src, {c.sx, c.sy, c.w, c.h}, 0);
     EXPECT_EQ(drawn != 0, c.ew > 0);
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x) {
@@ -67,7 +67,7 @@ TEST(Blit, ClipsToBothSurfaces) {
 
 TEST(Blit, OverlappingCopyWithinOneSurface) {
   Surfaces s(20, 10, 40, 30);
-  ASSERT_TRUE(DDBlt(*s.t.dd, s.src, 1, 1, 19, 9, s.src, 0, 0, 0));
+  ASSERT_TRUE(DDBlt(*s.t.dd, s.src, {1, 1}, s.src, {0, 0, 19, 9}, 0));
   for (int y = 1; y < 10; ++y)
     for (int x = 1; x < 20; ++x) ASSERT_EQ(PixelAt(s.src, x, y), Coord(x - 1, y - 1));
 }
@@ -79,12 +79,13 @@ TEST(Blit, ColorKeyAtEveryDepth) {
     TestDevice t(mode);
     ASSERT_TRUE(t.ready);
     DrawDevice& dd = *t.dd;
-    const auto sprite = PalettePicture(4, 1, [](int x, int) { return x % 2 ? 50u + 10 * (x / 2) : 0u; });
+    const auto sprite = PalettePicture(4, 1, [](int x, int) { return x % 2 ? 50u + 10 * (x / 2) : uint32_t{kPalTransmit}; });
     t.data.Write("Shot.bmp", sprite);    // loaded with the colour key
     t.data.Write("Window.bmp", sprite);  // loaded without
     ASSERT_TRUE(DDCreateSurfaceFromBitmapList(dd, {kBmpShot, kBmpWindow}));
-    const uint32_t back = RawColor(dd, TestColor(20));
-    const uint32_t key = RawColor(dd, TestColor(0));
+    constexpr int kScreen = 20;  // palette number the screen is cleared to
+    const uint32_t back = RawColor(dd, TestColor(kScreen));
+    const uint32_t key = RawColor(dd, TestColor(kPalTransmit));
     const uint32_t c50 = RawColor(dd, TestColor(50));
     const uint32_t c60 = RawColor(dd, TestColor(60));
     struct Case {
@@ -96,8 +97,8 @@ TEST(Blit, ColorKeyAtEveryDepth) {
         {kBmpWindow, 1, {key, c50, key, c60}},
     };
     for (const Case& c : cases) {
-      DDClear(dd, dd.BackBuffer, 20);
-      ASSERT_TRUE(DDBlt(dd, dd.BackBuffer, 100, 7, 4, 1, dd.SurfaceTable[c.slot], 0, 0, c.colorKey));
+      DDClear(dd, dd.BackBuffer, kScreen);
+      ASSERT_TRUE(DDBlt(dd, dd.BackBuffer, {100, 7}, dd.SurfaceTable[c.slot], {0, 0, 4, 1}, c.colorKey));
       for (int x = 0; x < 4; ++x)
         EXPECT_EQ(PixelAt(dd.BackBuffer, 100 + x, 7), c.want[x]) << "slot " << c.slot << " key " << c.colorKey << " x " << x;
       EXPECT_EQ(PixelAt(dd.BackBuffer, 104, 7), back);

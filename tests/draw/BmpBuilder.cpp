@@ -1,5 +1,6 @@
 #include "BmpBuilder.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace vh::draw::test {
@@ -13,30 +14,14 @@ void Put32(std::vector<uint8_t>& b, size_t at, uint32_t v) {
   for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
-std::vector<uint8_t> BuildBmp(const BmpLayout& s) {
-  const bool masksAfterHeader = s.compression == 3 && s.headerSize == 40;
-  const size_t tableAt = 14 + s.headerSize + (masksAfterHeader ? 12 : 0);
-  const size_t tableBytes = s.bitCount <= 8 ? 4 * s.colorTable.size() : 0;
-  const size_t offBits = tableAt + tableBytes;
-  const size_t stride = (static_cast<size_t>(s.width) * s.bitCount + 31) / 32 * 4;
-  std::vector<uint8_t> b(offBits + stride * s.height, 0);
-  b[0] = 'B';
-  b[1] = 'M';
-  Put32(b, 2, static_cast<uint32_t>(b.size()));
-  Put32(b, kOffBitsAt, static_cast<uint32_t>(offBits));
-  Put32(b, kHeaderSizeAt, s.headerSize);
-  Put32(b, kWidthAt, static_cast<uint32_t>(s.width));
-  Put32(b, kHeightAt, static_cast<uint32_t>(s.topDown ? -s.height : s.height));
-  Put16(b, kPlanesAt, 1);
-  Put16(b, kBitCountAt, static_cast<uint16_t>(s.bitCount));
-  Put32(b, kCompressionAt, s.compression);
-  if (s.bitCount <= 8) Put32(b, kColorsUsedAt, static_cast<uint32_t>(s.colorTable.size()));
-  if (s.compression == 3)
-    for (int i = 0; i < 3; ++i) Put32(b, kMasksAt + 4 * i, s.masks[i]);
-  for (size_t i = 0; i < s.colorTable.size() && s.bitCount <= 8; ++i) {
-    b[tableAt + 4 * i] = s.colorTable[i].blue;
-    b[tableAt + 4 * i + 1] = s.colorTable[i].green;
-    b[tableAt + 4 * i + 2] = s.colorTable[i].red;
+namespace {
+
+bool RunLength(const BmpLayout& s) { return s.compression == 1 || s.compression == 2; }
+
+void PutPixels(const BmpLayout& s, size_t offBits, size_t stride, std::vector<uint8_t>& b) {
+  if (RunLength(s)) {
+    std::copy(s.rle.begin(), s.rle.end(), b.begin() + static_cast<std::ptrdiff_t>(offBits));
+    return;
   }
   for (int y = 0; y < s.height; ++y) {
     const int fileRow = s.topDown ? y : s.height - 1 - y;
@@ -61,6 +46,38 @@ std::vector<uint8_t> BuildBmp(const BmpLayout& s) {
       }
     }
   }
+}
+
+}  // namespace
+
+std::vector<uint8_t> BuildBmp(const BmpLayout& s) {
+  const bool masksAfterHeader = s.compression == 3 && s.headerSize == 40;
+  const size_t tableAt = 14 + s.headerSize + (masksAfterHeader ? 12 : 0);
+  const size_t tableBytes = s.bitCount <= 8 ? 4 * s.colorTable.size() : 0;
+  const size_t offBits = tableAt + tableBytes;
+  const size_t stride = (static_cast<size_t>(s.width) * s.bitCount + 31) / 32 * 4;
+  const size_t pixelBytes = RunLength(s) ? s.rle.size() : stride * s.height;
+  std::vector<uint8_t> b(offBits + pixelBytes, 0);
+  b[0] = 'B';
+  b[1] = 'M';
+  Put32(b, 2, static_cast<uint32_t>(b.size()));
+  Put32(b, kOffBitsAt, static_cast<uint32_t>(offBits));
+  Put32(b, kHeaderSizeAt, s.headerSize);
+  Put32(b, kWidthAt, static_cast<uint32_t>(s.width));
+  Put32(b, kHeightAt, static_cast<uint32_t>(s.topDown ? -s.height : s.height));
+  Put16(b, kPlanesAt, 1);
+  Put16(b, kBitCountAt, static_cast<uint16_t>(s.bitCount));
+  Put32(b, kCompressionAt, s.compression);
+  if (RunLength(s)) Put32(b, kSizeImageAt, static_cast<uint32_t>(pixelBytes));
+  if (s.bitCount <= 8) Put32(b, kColorsUsedAt, static_cast<uint32_t>(s.colorTable.size()));
+  if (s.compression == 3)
+    for (int i = 0; i < 3; ++i) Put32(b, kMasksAt + 4 * i, s.masks[i]);
+  for (size_t i = 0; i < s.colorTable.size() && s.bitCount <= 8; ++i) {
+    b[tableAt + 4 * i] = s.colorTable[i].blue;
+    b[tableAt + 4 * i + 1] = s.colorTable[i].green;
+    b[tableAt + 4 * i + 2] = s.colorTable[i].red;
+  }
+  PutPixels(s, offBits, stride, b);
   return b;
 }
 

@@ -15,13 +15,15 @@ struct BmpLayout {
   int height = 1;  // stored as given; topDown stores -height
   int bitCount = 8;
   bool topDown = false;
-  uint32_t compression = 0;  // 0 plain, 3 bit fields
+  uint32_t compression = 0;  // 0 plain, 1 RLE8, 2 RLE4, 3 bit fields
   uint32_t headerSize = 40;
   std::vector<Rgb> colorTable;  // written for bit counts up to 8
   uint32_t masks[3] = {0, 0, 0};  // bit fields: red, green, blue
   // The stored value of pixel (x, y), rows counted from the top: an index,
   // a 16/32-bit word, or 0xRRGGBB for 24 bits.
   std::function<uint32_t(int, int)> pixel = [](int, int) { return 0u; };
+  // RLE8 and RLE4: the compressed pixel data as stored, in place of `pixel`.
+  std::vector<uint8_t> rle;
 };
 
 std::vector<uint8_t> BuildBmp(const BmpLayout& layout);
@@ -35,6 +37,7 @@ inline constexpr size_t kHeightAt = 22;
 inline constexpr size_t kPlanesAt = 26;
 inline constexpr size_t kBitCountAt = 28;
 inline constexpr size_t kCompressionAt = 30;
+inline constexpr size_t kSizeImageAt = 34;
 inline constexpr size_t kColorsUsedAt = 46;
 inline constexpr size_t kMasksAt = 54;
 

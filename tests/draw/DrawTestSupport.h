@@ -19,9 +19,14 @@ struct Mode {
   const char* name;
 };
 
-inline constexpr Mode kAllModes[] = {
-    {0, 8, "plain8"}, {0, 16, "plain16"}, {0, 32, "plain32"}, {1, 16, "accel16"}, {1, 32, "accel32"},
-};
+// Named, static modes: a device built from a temporary mode would leave GCC's
+// dangling-pointer analysis guessing in optimised builds.
+inline constexpr Mode kPlain8{0, 8, "plain8"};
+inline constexpr Mode kPlain16{0, 16, "plain16"};
+inline constexpr Mode kPlain32{0, 32, "plain32"};
+inline constexpr Mode kAccel16{1, 16, "accel16"};
+inline constexpr Mode kAccel32{1, 32, "accel32"};
+inline constexpr Mode kAllModes[] = {kPlain8, kPlain16, kPlain32, kAccel16, kAccel32};
 
 // Entry 0 is magenta (the transmit colour of the test data); the others are
 // distinct colours, also after packing to RGB565.

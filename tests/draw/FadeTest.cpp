@@ -8,15 +8,17 @@
 namespace vh::draw::test {
 namespace {
 
-constexpr int kPicture = 200;  // palette number of the test picture
+constexpr int kPicture = 200;       // palette number of the test picture
+constexpr int kLaterPicture = 17;  // what the screen shows once the picture has changed
 
 double Sin(double degrees) { return std::sin(degrees * std::numbers::pi / 180.0); }
 
 bool Step(DrawDevice& dd, bool in, int finish = 0) {
   // Scenes draw their screen before every fade step.
   DDClear(dd, dd.BackBuffer, kPicture);
-  return in ? DDFadeIn(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, finish)
-            : DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, finish);
+  Palette& shown = dd.ShownPalette;
+  return in ? DDFadeIn(dd, shown, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, finish)
+            : DDFadeOut(dd, shown, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, finish);
 }
 
 int CallsToComplete(DrawDevice& dd, bool in) {
@@ -83,32 +85,32 @@ TEST(Fade, EachFrameShowsTheQuarterSineLevel) {
 }
 
 TEST(Fade, PlainPaletteFadeLeavesPixelsAndSnapshotFadeFreezesThePicture) {
-  TestDevice t8({0, 8, "plain8"});
+  TestDevice t8(kPlain8);
   ASSERT_TRUE(t8.ready);
   Step(*t8.dd, false);
   Step(*t8.dd, false);
   EXPECT_EQ(PixelAt(t8.dd->BackBuffer, 0, 0), uint32_t(kPicture));
   EXPECT_NE(t8.dd->ShownPalette[kPicture].red, t8.dd->TruePalette[kPicture].red);
 
-  TestDevice t32({0, 32, "plain32"});
+  TestDevice t32(kPlain32);
   ASSERT_TRUE(t32.ready);
   DrawDevice& dd = *t32.dd;
   Step(dd, false);  // snapshot of palette number 200
-  DDClear(dd, dd.BackBuffer, 17);
-  DDFadeOut(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, 0);
+  DDClear(dd, dd.BackBuffer, kLaterPicture);
+  DDFadeOut(dd, dd.ShownPalette, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, 0);
   EXPECT_EQ(Shown(dd), Expected(dd, 84));
 }
 
 // A fade completed at once must show the live picture, not the snapshot of
 // an earlier fade.
 TEST(Fade, FinishingAtOnceShowsTheCurrentPicture) {
-  TestDevice t({0, 32, "plain32"});
+  TestDevice t(kPlain32);
   ASSERT_TRUE(t.ready);
   DrawDevice& dd = *t.dd;
   ASSERT_EQ(CallsToComplete(dd, true), 16);
-  DDClear(dd, dd.BackBuffer, 17);
-  EXPECT_TRUE(DDFadeIn(dd, dd.ShownPalette, 0, 255, 0, 0, 0, 6.0, dd.TruePalette, 1));
-  EXPECT_EQ(Shown(dd), ShownPalNum(dd, 17));
+  DDClear(dd, dd.BackBuffer, kLaterPicture);
+  EXPECT_TRUE(DDFadeIn(dd, dd.ShownPalette, kPalFirst, kPalLast, 0, 0, 0, 6.0, dd.TruePalette, 1));
+  EXPECT_EQ(Shown(dd), ShownPalNum(dd, kLaterPicture));
 }
 
 }  // namespace

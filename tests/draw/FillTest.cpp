@@ -25,7 +25,7 @@ TEST(Fill, PaletteNumberColoursPerMode) {
     for (const int palNum : {0, 16, 255, 300, -1}) {
       SCOPED_TRACE(palNum);
       t.diag.debugLines.clear();
-      ASSERT_TRUE(DDFillRect(dd, dd.BackBuffer, 3, 4, 5, 6, palNum));
+      ASSERT_TRUE(DDFillRect(dd, dd.BackBuffer, {3, 4, 5, 6}, palNum));
       const int n = palNum < 0 || palNum > 255 ? 0 : palNum;
       uint32_t want;
       if (mode.bits == 8)
@@ -45,14 +45,14 @@ TEST(Fill, PaletteNumberColoursPerMode) {
 }
 
 TEST(Fill, RectangleIsCutToTheSurface) {
-  TestDevice t({0, 8, "plain8"});
+  TestDevice t(kPlain8);
   ASSERT_TRUE(t.ready);
   DrawDevice& dd = *t.dd;
   DDClear(dd, dd.BackBuffer, 1);
-  EXPECT_TRUE(DDFillRect(dd, dd.BackBuffer, -5, -5, 10, 10, 9));
-  EXPECT_TRUE(DDFillRect(dd, dd.BackBuffer, 635, 475, 100, 100, 9));
-  EXPECT_FALSE(DDFillRect(dd, dd.BackBuffer, 640, 0, 10, 10, 9));
-  EXPECT_FALSE(DDFillRect(dd, dd.BackBuffer, 0, 0, 0, 10, 9));
+  EXPECT_TRUE(DDFillRect(dd, dd.BackBuffer, {-5, -5, 10, 10}, 9));
+  EXPECT_TRUE(DDFillRect(dd, dd.BackBuffer, {635, 475, 100, 100}, 9));
+  EXPECT_FALSE(DDFillRect(dd, dd.BackBuffer, {640, 0, 10, 10}, 9));
+  EXPECT_FALSE(DDFillRect(dd, dd.BackBuffer, {0, 0, 0, 10}, 9));
   for (int y = 0; y < 480; ++y)
     for (int x = 0; x < 640; ++x) {
       const bool filled = (x < 5 && y < 5) || (x >= 635 && y >= 475);

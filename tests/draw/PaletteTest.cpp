@@ -26,7 +26,7 @@ TEST(Palette, LoadsFromTheColorTableOrThePixels) {
 }
 
 TEST(Palette, NarrowEightBitFileAlwaysGivesItsColorTable) {
-  TestDevice t({0, 16, "plain16"});
+  TestDevice t(kPlain16);
   ASSERT_TRUE(t.ready);
   t.data.Write("Narrow.bmp", PalettePicture(8, 32, [](int, int) { return 0u; }));
   Palette p{};
@@ -35,7 +35,7 @@ TEST(Palette, NarrowEightBitFileAlwaysGivesItsColorTable) {
 }
 
 TEST(Palette, TrueColorFileGivesItsTopLeftPixelsAndSmallOnesFail) {
-  TestDevice t({0, 32, "plain32"});
+  TestDevice t(kPlain32);
   ASSERT_TRUE(t.ready);
   BmpLayout s;
   s.width = 17;
@@ -87,7 +87,7 @@ TEST(Palette, TransmitColorIsTheTopLeftPixel) {
 }
 
 TEST(Palette, TransmitFromAnUnusableFileFails) {
-  TestDevice t({0, 32, "plain32"});
+  TestDevice t(kPlain32);
   ASSERT_TRUE(t.ready);
   const TransmitColor before = t.dd->transmit;
   EXPECT_FALSE(DDSetTransmit(*t.dd, "bmp\\Missing.bmp"));
@@ -133,13 +133,15 @@ TEST(Palette, RotationShowsOnlyAtEightBits) {
     TestDevice t(mode);
     ASSERT_TRUE(t.ready);
     DrawDevice& dd = *t.dd;
-    DDClear(dd, dd.BackBuffer, 192);
+    const int first = kPalCycleFirst;
+    const int last = kPalCycleFirst + kPalCycleGroupSize - 1;
+    DDClear(dd, dd.BackBuffer, first);
     const uint32_t before = ComposeFrame(dd)[0];
-    DDRotatePalette(dd.ShownPalette, 192, 199, 1, 0, dd.ShownPalette);
+    DDRotatePalette(dd.ShownPalette, first, last, 1, 0, dd.ShownPalette);
     const uint32_t after = ComposeFrame(dd)[0];
     EXPECT_EQ(before == after, mode.bits != 8);
     if (mode.bits == 8) {
-      EXPECT_EQ(after, ShownColor(dd, TestColor(199)));
+      EXPECT_EQ(after, ShownColor(dd, TestColor(last)));
     }
   }
 }

@@ -9,7 +9,7 @@ constexpr uint32_t kBackground = 0x00123456;
 uint32_t Coord(int x, int y) { return PackXrgb(uint8_t(x), uint8_t(y), 200); }
 
 struct Surfaces {
-  TestDevice t{{0, 32, "plain32"}};
+  TestDevice t{kPlain32};
   SurfaceDesc& src = t.dd->SurfaceTable[kBmpWork1];
   SurfaceDesc& dst = t.dd->SurfaceTable[kBmpWork2];
 
@@ -56,8 +56,7 @@ TEST(ScaledBlit, ScalesMirrorsAndClips) {
   for (const ScaledCase& c : cases) {
     SCOPED_TRACE(c.name);
     Surfaces s;
-    const int drawn =
-        DDBltEx(*s.t.dd, s.dst, c.dx, c.dy, c.dw, c.dh, s.src, c.sx, c.sy, c.sw, c.sh, 0);
+    const int drawn = DDBltEx(*s.t.dd, s.dst, {c.dx, c.dy, c.dw, c.dh}, s.src, {c.sx, c.sy, c.sw, c.sh}, 0);
     EXPECT_EQ(drawn != 0, !c.cols.empty());
     for (int y = 0; y < 30; ++y)
       for (int x = 0; x < 40; ++x) {
@@ -80,11 +79,11 @@ TEST(ScaledBlit, NegativeWidthMatchesTheMirrorVariant) {
     DrawDevice& dd = *t.dd;
     t.data.Write("Character2.bmp",
                  PalettePicture(64, 32, [](int x, int y) { return uint32_t((x * 5 + y * 9) % 256); }));
-    ASSERT_TRUE(DDCreateSurfaceFromBitmapList(dd, {8, 9}));
+    ASSERT_TRUE(DDCreateSurfaceFromBitmapList(dd, {kBmpCharacter2, kBmpCharacter2Mirror}));
     for (const int keyed : {0, 1}) {
       DDClear(dd, dd.BackBuffer, 20);
-      DDBltEx(dd, dd.BackBuffer, 0, 0, 32, 32, dd.SurfaceTable[8], 64, 0, -32, 32, keyed);
-      DDBlt(dd, dd.BackBuffer, 100, 0, 32, 32, dd.SurfaceTable[9], 32, 0, keyed);
+      DDBltEx(dd, dd.BackBuffer, {0, 0, 32, 32}, dd.SurfaceTable[kBmpCharacter2], {64, 0, -32, 32}, keyed);
+      DDBlt(dd, dd.BackBuffer, {100, 0}, dd.SurfaceTable[kBmpCharacter2Mirror], {32, 0, 32, 32}, keyed);
       for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
           ASSERT_EQ(PixelAt(dd.BackBuffer, x, y), PixelAt(dd.BackBuffer, 100 + x, y)) << x << "," << y;

@@ -7,7 +7,7 @@
 namespace vh::draw::test {
 namespace {
 
-constexpr int kBack = 16, kPanel = 40, kFrame = 31, kSprite = 50, kGlyph = 90, kDigit = 100;
+constexpr int kBack = kPalBlack, kPanel = 40, kFrame = kPalFrame, kSprite = 50, kGlyph = 90, kDigit = 100;
 
 // Sprite sheet: a 32 x 32 cell, transparent except a 16 x 16 square of
 // kSprite in its top-left corner and a column of kSprite + 1 at its right edge.
@@ -18,7 +18,7 @@ uint32_t SheetPixel(int x, int y) {
 }
 
 // Font: every cell holds a kGlyph square in its top-left 4 x 8 pixels.
-uint32_t FontPixel(int x, int y) { return (x % 8 < 4 && y % 16 < 8) ? kGlyph : 0; }
+uint32_t FontPixel(int x, int y) { return (x % 8 < 4 && y % 16 < 8) ? kGlyph : kPalTransmit; }
 
 // Digits 0..9 of 4 x 4, digit d filled with kDigit + d.
 uint32_t DigitPixel(int x, int) { return uint32_t(kDigit + x / 4); }
@@ -27,27 +27,28 @@ void DrawScene(DrawDevice& dd) {
   SurfaceDesc& back = dd.BackBuffer;
   auto& table = dd.SurfaceTable;
   DDClear(dd, back, kBack);
-  DDFillRect(dd, back, 10, 10, 100, 50, kPanel);
-  DDFrameRect(dd, back, 200, 10, 40, 30, 3, kFrame);
-  DDBlt(dd, back, 300, 100, 32, 32, table[kBmpCharacter1], 0, 0, 1);
-  DDBltEx(dd, back, 400, 100, 64, 64, table[kBmpCharacter1], 0, 0, 32, 32, 1);  // double size
-  DDBlt(dd, back, 500, 100, 32, 32, table[kBmpCharacter1Mirror], 0, 0, 1);
-  DDTextOut(dd, back, 20, 300, 8, 16, table[kBmpDebug], "AB:C");
-  DDDrawNumber(dd, back, 300, 300, 4, 4, table[kBmpFont10], 0, 0, 1, 42, 4, 0);
-  DDDrawWindow(dd, back, 50, 400, 20, 20, table[kBmpWindow], 2, kFrame);
-  DDBltSpin(dd, back, 600, 10, 32, 32, table[kBmpCharacter1], 0, 0, table[kBmpCharacter1], 0, 0, 32, 32, 1, 4, 0);
-  DDBltSplit4(dd, back, 300, 200, 32, 32, table[kBmpCharacter1], 0, 0, 10, 1);
+  DDFillRect(dd, back, {10, 10, 100, 50}, kPanel);
+  DDFrameRect(dd, back, {200, 10, 40, 30}, 3, kFrame);
+  DDBlt(dd, back, {300, 100}, table[kBmpCharacter1], {0, 0, 32, 32}, 1);
+  DDBltEx(dd, back, {400, 100, 64, 64}, table[kBmpCharacter1], {0, 0, 32, 32}, 1);  // double size
+  DDBlt(dd, back, {500, 100}, table[kBmpCharacter1Mirror], {0, 0, 32, 32}, 1);
+  DDTextOut(dd, back, {20, 300}, {8, 16}, table[kBmpDebug], "AB:C");
+  DDDrawNumber(dd, back, {300, 300}, table[kBmpFont10], {0, 0, 4, 4}, 1, 42, 4, 0);
+  DDDrawWindow(dd, back, {50, 400, 20, 20}, table[kBmpWindow], 2, kFrame);
+  DDBltSpin(dd, back, {600, 10, 32, 32}, table[kBmpCharacter1], {0, 0}, table[kBmpCharacter1], {0, 0},
+            {32, 32}, 1, 4, 0);
+  DDBltSplit4(dd, back, {300, 200}, table[kBmpCharacter1], {0, 0, 32, 32}, 10, 1);
   CircleBlt circle{&back, 150, 200, 640, 480, 10, 1, &table[kBmpWindow], 10, 10, 0};
   DDBltCircle(dd, circle);
 }
 
-struct Point {
+struct Probe {
   const char* what;
   int x, y, palNum;
 };
 
 TEST(Screenshot, EveryOperationAtEveryDepth) {
-  const Point points[] = {
+  const Probe points[] = {
       {"background", 5, 5, kBack},
       {"fill", 10, 10, kPanel},
       {"fill_last_pixel", 109, 59, kPanel},
@@ -91,7 +92,7 @@ TEST(Screenshot, EveryOperationAtEveryDepth) {
     DrawScene(*t.dd);
     const std::vector<uint32_t> frame = ComposeFrame(*t.dd);
     ASSERT_EQ(frame.size(), 640u * 480u);
-    for (const Point& p : points)
+    for (const Probe& p : points)
       EXPECT_EQ(frame[p.y * 640 + p.x], ShownPalNum(*t.dd, p.palNum)) << p.what;
   }
 }

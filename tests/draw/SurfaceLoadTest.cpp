@@ -30,7 +30,7 @@ TEST(SurfaceLoad, PalettePictureKeepsItsColoursAtEveryDepth) {
 }
 
 TEST(SurfaceLoad, EightBitSurfacesMapOtherColoursToThePalette) {
-  TestDevice t({0, 8, "plain8"});
+  TestDevice t(kPlain8);
   ASSERT_TRUE(t.ready);
   // A picture with its own colour table (the palette reversed) and a
   // true-colour picture with one exact and one nearly exact palette colour.
@@ -53,19 +53,66 @@ TEST(SurfaceLoad, EightBitSurfacesMapOtherColoursToThePalette) {
   EXPECT_EQ(PixelAt(t.dd->SurfaceTable[kBmpShot], 1, 0), 100u);
 }
 
+// Rows top-down of a 6 x 3 picture and the same picture run-length encoded
+// (bottom row first): a run, an absolute run, a run, a delta and a run.
+uint32_t CompressedIndex(int x, int y) {
+  const uint32_t rows[3][6] = {{3, 3, 0, 0, 4, 4}, {1, 2, 3, 4, 5, 6}, {9, 9, 9, 9, 9, 9}};
+  return rows[y][x];
+}
+
+TEST(SurfaceLoad, CompressedPicturesLoadLikeTheirPlainTwins) {
+  struct Case {
+    const char* name;
+    uint32_t compression;
+    int bitCount;
+    std::vector<uint8_t> stream;
+  } cases[] = {
+      {"rle8", 1, 8, {6, 9, 0, 0, 0, 6, 1, 2, 3, 4, 5, 6, 0, 0, 2, 3, 0, 2, 2, 0, 2, 4, 0, 1}},
+      {"rle4", 2, 4, {6, 0x99, 0, 0, 0, 6, 0x12, 0x34, 0x56, 0, 0, 0, 2, 0x33, 0, 2, 2, 0, 2, 0x44, 0, 1}},
+  };
+  for (const Mode& mode : kAllModes) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(mode.name) + " " + c.name);
+      TestDevice t(mode);
+      ASSERT_TRUE(t.ready);
+      BmpLayout packed;
+      packed.width = 6;
+      packed.height = 3;
+      packed.bitCount = c.bitCount;
+      packed.compression = c.compression;
+      packed.colorTable = TestPaletteTable();
+      packed.colorTable.resize(size_t{1} << c.bitCount);
+      packed.rle = c.stream;
+      t.data.Write("Block.bmp", BuildBmp(packed));
+      t.data.Write("Item.bmp", PalettePicture(6, 3, CompressedIndex));
+      ASSERT_TRUE(DDCreateSurfaceFromBitmapList(*t.dd, {kBmpBlock, kBmpItem}));
+      const SurfaceDesc& loaded = t.dd->SurfaceTable[kBmpBlock];
+      ASSERT_EQ(loaded.width, 6);
+      ASSERT_EQ(loaded.height, 3);
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 6; ++x)
+          ASSERT_EQ(PixelAt(loaded, x, y), PixelAt(t.dd->SurfaceTable[kBmpItem], x, y)) << x << "," << y;
+    }
+  }
+}
+
 TEST(SurfaceLoad, UnusablePictureShowsTheLoadMessageAndStops) {
   struct Case {
     const char* name;
     std::vector<uint8_t> titleBytes;  // empty = no file
   };
-  std::vector<uint8_t> rle = PalettePicture(4, 4, [](int, int) { return 1u; });
-  Put32(rle, kCompressionAt, 1);
+  BmpLayout damaged;
+  damaged.width = 4;
+  damaged.compression = 1;
+  damaged.colorTable = TestPaletteTable();
+  damaged.rle = {5, 1, 0, 1};  // a run one pixel past the right edge
+  const std::vector<uint8_t> rle = BuildBmp(damaged);
   std::vector<uint8_t> cut = PalettePicture(4, 4, [](int, int) { return 1u; });
   cut.resize(cut.size() - 3);
-  const Case cases[] = {{"missing", {}}, {"compressed", rle}, {"truncated", cut}};
+  const Case cases[] = {{"missing", {}}, {"damaged_rle", rle}, {"truncated", cut}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TestDevice t({0, 32, "plain32"});
+    TestDevice t(kPlain32);
     ASSERT_TRUE(t.ready);
     t.data.Write("Window.bmp", PalettePicture(4, 4, [](int, int) { return 3u; }));
     if (!c.titleBytes.empty()) t.data.Write("Title.bmp", c.titleBytes);
@@ -85,18 +132,21 @@ TEST(SurfaceLoad, MirrorVariantsAreMirroredCellByCell) {
     ASSERT_TRUE(t.ready);
     // Three cells and a 10-pixel remainder: the remainder mirrors within itself.
     t.data.Write("Character1.bmp", PalettePicture(106, 40, SheetIndex));
-    ASSERT_TRUE(DDCreateSurfaceFromBitmapList(*t.dd, {6, 7, 15, 16}));
+    ASSERT_TRUE(DDCreateSurfaceFromBitmapList(
+        *t.dd, {kBmpCharacter1, kBmpCharacter1Mirror, kBmpCharacter1System, kBmpCharacter1MirrorSystem}));
     const auto& table = t.dd->SurfaceTable;
-    EXPECT_EQ(table[7].mirrorCellWidth, 32);
-    EXPECT_EQ(table[7].baseSlot, 6);
+    const SurfaceDesc& plain = table[kBmpCharacter1];
+    const SurfaceDesc& mirror = table[kBmpCharacter1Mirror];
+    EXPECT_EQ(mirror.mirrorCellWidth, 32);
+    EXPECT_EQ(mirror.baseSlot, kBmpCharacter1);
     for (int y = 0; y < 40; ++y)
       for (int x = 0; x < 106; ++x) {
         const int cell = x / 32 * 32;
         const int cellEnd = std::min(cell + 32, 106);
         const int mirrored = cell + (cellEnd - 1 - x);
-        ASSERT_EQ(PixelAt(table[7], x, y), PixelAt(table[6], mirrored, y)) << x << "," << y;
-        ASSERT_EQ(PixelAt(table[16], x, y), PixelAt(table[7], x, y));
-        ASSERT_EQ(PixelAt(table[15], x, y), PixelAt(table[6], x, y));
+        ASSERT_EQ(PixelAt(mirror, x, y), PixelAt(plain, mirrored, y)) << x << "," << y;
+        ASSERT_EQ(PixelAt(table[kBmpCharacter1MirrorSystem], x, y), PixelAt(mirror, x, y));
+        ASSERT_EQ(PixelAt(table[kBmpCharacter1System], x, y), PixelAt(plain, x, y));
       }
   }
 }
@@ -113,9 +163,9 @@ TEST(SurfaceLoad, EmptySurfacesAndLimits) {
     // A new empty surface shows palette number 0: the transmit colour with
     // the accelerated kind, entry 0 with the plain kind.
     ASSERT_TRUE(DDCreateSurface(dd, dd.SurfaceTable[kBmpWork2], 3, 2, 1, 0, 2, 0));
-    const PaletteEntry& e0 = dd.TruePalette[0];
+    const PaletteEntry& e0 = dd.TruePalette[kPalTransmit];
     const auto& tr = dd.transmit.rgbTransmit;
-    const uint32_t want = mode.bits == 8 ? 0u
+    const uint32_t want = mode.bits == 8 ? uint32_t{kPalTransmit}
                           : mode.direct3D ? RawColor(dd, {tr.rgbtRed, tr.rgbtGreen, tr.rgbtBlue})
                                           : RawColor(dd, {e0.red, e0.green, e0.blue});
     EXPECT_EQ(PixelAt(dd.SurfaceTable[kBmpWork2], 2, 1), want);
@@ -127,7 +177,7 @@ TEST(SurfaceLoad, EmptySurfacesAndLimits) {
 }
 
 TEST(SurfaceLoad, LoadingAgainReplacesAndReleaseEmpties) {
-  TestDevice t({0, 16, "plain16"});
+  TestDevice t(kPlain16);
   ASSERT_TRUE(t.ready);
   t.data.Write("Item.bmp", PalettePicture(8, 8, [](int, int) { return 5u; }));
   ASSERT_TRUE(DDCreateSurfaceFromBitmapList(*t.dd, {kBmpItem}));

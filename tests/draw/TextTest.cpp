@@ -14,7 +14,7 @@ constexpr int kCellH = 16;
 // what a cell of the screen shows names the glyph drawn there. Cell 0 is the
 // transmit colour.
 struct FontScreen {
-  TestDevice t{{0, 8, "plain8"}};
+  TestDevice t{kPlain8};
   DrawDevice& dd = *t.dd;
   SurfaceDesc& font = dd.SurfaceTable[kBmpDebug];
 
@@ -22,15 +22,15 @@ struct FontScreen {
     EXPECT_TRUE(t.ready);
     EXPECT_TRUE(DDCreateSurface(dd, font, 16 * kCellW, 16 * kCellH, 1, 0, 0, 0));
     for (int code = 1; code < 256; ++code)
-      DDFillRect(dd, font, (code & 15) * kCellW, (code >> 4) * kCellH, kCellW, kCellH, code);
-    DDClear(dd, dd.BackBuffer, 0);
+      DDFillRect(dd, font, {(code & 15) * kCellW, (code >> 4) * kCellH, kCellW, kCellH}, code);
+    DDClear(dd, dd.BackBuffer, kPalTransmit);
   }
 
   int CodeAt(int x, int y) const { return int(PixelAt(dd.BackBuffer, x, y)); }
 
   int DrawnPixels() const {
     int n = 0;
-    for (uint8_t p : dd.BackBuffer.pixels) n += p != 0;
+    for (uint8_t p : dd.BackBuffer.pixels) n += p != kPalTransmit;
     return n;
   }
 };
@@ -67,7 +67,7 @@ TEST(Text, MarkersLineBreaksAndSkippedBytes) {
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
     FontScreen s;
-    DDTextOut(s.dd, s.dd.BackBuffer, c.x, c.y, kCellW, kCellH, s.font, c.text);
+    DDTextOut(s.dd, s.dd.BackBuffer, {c.x, c.y}, {kCellW, kCellH}, s.font, c.text);
     for (const Glyph& g : c.glyphs) {
       EXPECT_EQ(s.CodeAt(g.x, g.y), g.code) << "at " << g.x << "," << g.y;
       EXPECT_EQ(s.CodeAt(g.x + kCellW - 1, g.y + kCellH - 1), g.code);
@@ -78,7 +78,7 @@ TEST(Text, MarkersLineBreaksAndSkippedBytes) {
 
 TEST(Text, AdvanceOf640PixelsContinuesOneLineLowerAtX) {
   FontScreen s;
-  DDTextOut(s.dd, s.dd.BackBuffer, 64, 100, kCellW, kCellH, s.font, std::string(81, 'A') + "B");
+  DDTextOut(s.dd, s.dd.BackBuffer, {64, 100}, {kCellW, kCellH}, s.font, std::string(81, 'A') + "B");
   EXPECT_EQ(s.CodeAt(632, 100), 'A');  // the 72nd glyph; the 73rd..80th fall off the screen
   EXPECT_EQ(s.CodeAt(63, 116), 0);
   EXPECT_EQ(s.CodeAt(64, 116), 'A');  // the 81st
@@ -87,12 +87,12 @@ TEST(Text, AdvanceOf640PixelsContinuesOneLineLowerAtX) {
 
 TEST(Text, PrintfFormatsThenDraws) {
   FontScreen s;
-  DDPrintf(s.dd, s.dd.BackBuffer, 584, 460, kCellW, kCellH, s.font, "FPS %2d", 7);
+  DDPrintf(s.dd, s.dd.BackBuffer, {584, 460}, {kCellW, kCellH}, s.font, "FPS %2d", 7);
   const char* want = "FPS  7";
   for (int i = 0; i < 6; ++i) EXPECT_EQ(s.CodeAt(584 + 8 * i, 460), want[i]) << i;
 
   FontScreen colon;
-  DDPrintf(colon.dd, colon.dd.BackBuffer, 0, 0, kCellW, kCellH, colon.font, "%s", "1:2");
+  DDPrintf(colon.dd, colon.dd.BackBuffer, {0, 0}, {kCellW, kCellH}, colon.font, "%s", "1:2");
   EXPECT_EQ(colon.CodeAt(0, 0), '1');
   EXPECT_EQ(colon.CodeAt(0, 16), '2');
   EXPECT_EQ(colon.DrawnPixels(), 2 * kCellW * kCellH);
@@ -100,7 +100,7 @@ TEST(Text, PrintfFormatsThenDraws) {
 
 TEST(Text, PrintfKeepsAtMost255Characters) {
   FontScreen s;
-  DDPrintf(s.dd, s.dd.BackBuffer, 0, 0, kCellW, kCellH, s.font, "%s", std::string(300, 'A').c_str());
+  DDPrintf(s.dd, s.dd.BackBuffer, {0, 0}, {kCellW, kCellH}, s.font, "%s", std::string(300, 'A').c_str());
   EXPECT_EQ(s.DrawnPixels(), 255 * kCellW * kCellH);
   EXPECT_EQ(s.CodeAt(14 * kCellW, 3 * kCellH), 'A');  // the 255th glyph, on the fourth line
   EXPECT_EQ(s.CodeAt(15 * kCellW, 3 * kCellH), 0);

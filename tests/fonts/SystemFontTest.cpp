@@ -226,13 +226,14 @@ TEST_F(SystemFontTest, InkTakesTheTextColourOverTheDestinationInEveryDepth) {
   for (int bits : {8, 16, 32}) {
     InitDevice(bits);
     SystemFontDesc desc = MessageFontDesc();
-    desc.textColor = 200;
+    constexpr int kInk = 200, kGround = 16;  // two greys of the test palette
+    desc.textColor = kInk;
     auto font = MakeFont(desc);
-    DDClear(dd_, dd_.BackBuffer, 16);
+    DDClear(dd_, dd_.BackBuffer, kGround);
     const std::vector<uint8_t> before = dd_.BackBuffer.pixels;
     font->Draw(dd_.BackBuffer, 10, 10, Utf8ToShiftJis("■"));
-    const uint32_t ink = PalNumToPixel(dd_, 200);
-    const uint32_t ground = PalNumToPixel(dd_, 16);
+    const uint32_t ink = PalNumToPixel(dd_, kInk);
+    const uint32_t ground = PalNumToPixel(dd_, kGround);
     int full = 0, changed = 0;
     for (int y = 0; y < dd_.BackBuffer.height; ++y) {
       for (int x = 0; x < dd_.BackBuffer.width; ++x) {

@@ -14,6 +14,8 @@
 #include <array>
 #include <cstdint>
 
+#include "draw/PaletteNumbers.h"
+
 namespace vh::assetgen {
 
 struct Rgb {
@@ -26,10 +28,10 @@ PaletteTable MakeGamePalette();
 
 namespace pal {
 
-constexpr uint8_t kTransmit = 0;
-constexpr uint8_t kBlack = 16;
-constexpr uint8_t kFrame = 31;
-constexpr uint8_t kWhite = 255;
+constexpr uint8_t kTransmit = draw::kPalTransmit;
+constexpr uint8_t kBlack = draw::kPalBlack;
+constexpr uint8_t kFrame = draw::kPalFrame;
+constexpr uint8_t kWhite = draw::kPalWhite;
 
 // Eight shades each, 0 darkest .. 7 lightest; shade 4 is the plain colour.
 enum class Ramp : uint8_t {
@@ -45,13 +47,14 @@ constexpr uint8_t Shade(Ramp ramp, int shade) {
 
 // 0 = black, 1..14 the greys, 15 = white.
 constexpr uint8_t Grey(int level) {
-  return level <= 0 ? kBlack : level >= 15 ? kWhite : static_cast<uint8_t>(16 + level);
+  return level <= 0 ? kBlack : level >= 15 ? kWhite : static_cast<uint8_t>(kBlack + level);
 }
 
 // Cycling groups: each holds one loop of a shimmer, so rotating it animates.
 enum class Cycle : uint8_t { Water, Lava, Rainbow, Spark, Signal, Metal };
 constexpr uint8_t CycleEntry(Cycle group, int i) {
-  return static_cast<uint8_t>(192 + static_cast<int>(group) * 8 + (i & 7));
+  return static_cast<uint8_t>(draw::kPalCycleFirst + static_cast<int>(group) * draw::kPalCycleGroupSize +
+                              (i & (draw::kPalCycleGroupSize - 1)));
 }
 
 // 240..247 night sky (dark to light), 248..254 dusk (dark to light).

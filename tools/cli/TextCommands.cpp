@@ -23,7 +23,7 @@ struct TextOptions {
   std::string text;
   std::string output;
   std::string root;  // empty: the current folder or the one above it that holds bmp/
-  int background = 16;
+  int background = draw::kPalBlack;
 };
 
 struct BitmapFont {
@@ -81,7 +81,7 @@ void DrawText(const TextOptions& options) {
   }
   dd.ShownPalette = dd.TruePalette;
   if (!draw::DDSetTransmit(dd, "bmp\\Palette.bmp")) FailWith("cannot read the transmit colour", diag);
-  draw::DDClear(dd, dd.BackBuffer, std::clamp(options.background, 0, 255));
+  draw::DDClear(dd, dd.BackBuffer, std::clamp(options.background, draw::kPalFirst, draw::kPalLast));
 
   draw::TextExtent extent;
   std::unique_ptr<platform::FontLibrary> library;
@@ -97,7 +97,8 @@ void DrawText(const TextOptions& options) {
     const BitmapFont font = BitmapFontOf(options.font);
     if (!draw::DDCreateSurfaceFromBitmapList(dd, {font.bitmapId})) FailWith("cannot load the font picture", diag);
     extent = BitmapTextExtent(sjis, font.cellW, font.cellH);
-    draw::DDTextOut(dd, dd.BackBuffer, 0, 0, font.cellW, font.cellH, dd.SurfaceTable[font.bitmapId], sjis);
+    draw::DDTextOut(dd, dd.BackBuffer, {0, 0}, {font.cellW, font.cellH}, dd.SurfaceTable[font.bitmapId],
+                    sjis);
   }
   const int width = std::clamp(extent.width, 1, draw::kScreenWidth);
   const int height = std::clamp(extent.height, 1, draw::kScreenHeight);

@@ -4,22 +4,18 @@
 #include "app/WindowEvents.h"
 #include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
+#include "draw/PaletteNumbers.h"
 #include "draw/Panels.h"
 #include "draw/Primitives.h"
 
 namespace vh::app {
 
-namespace {
-constexpr int kBlack = 16;
-constexpr int kFrameColour = 31;
-}  // namespace
-
 // Seven 32-pixel glyphs fill the 224 x 32 window exactly.
 void AppStageLoaderHost::ShowLoadingNotice() {
   draw::DrawDevice& dd = *app_.display.draw;
-  draw::DDClear(dd, dd.BackBuffer, kBlack);
-  draw::DDDrawWindowText(dd, dd.BackBuffer, 208, 224, 224, 32, dd.SurfaceTable[draw::kBmpWindow], 1,
-                         kFrameColour, dd.SurfaceTable[draw::kBmpFont32], 32, 32,
+  draw::DDClear(dd, dd.BackBuffer, draw::kPalBlack);
+  draw::DDDrawWindowText(dd, dd.BackBuffer, {208, 224, 224, 32}, dd.SurfaceTable[draw::kBmpWindow], 1,
+                         draw::kPalFrame, dd.SurfaceTable[draw::kBmpFont32], {32, 32},
                          base::Sjis("^ﾛｰﾄﾞ@ﾁｭｳ"), 0);
   PresentFrame(app_);
 }
