@@ -307,5 +307,38 @@ TEST(GameFlow, PauseMenuReturnsToTheTitleOrTheEditor) {
   }
 }
 
+// The replay save keys are asked before the state's own work; a handled key
+// uses the frame up: play does not advance and a menu does not act.
+TEST(GameFlow, AHandledReplayKeyUsesTheFrameUp) {
+  struct SaveKeys final : ReplayHotKeys {
+    bool Handle(uint16_t directKeys) override {
+      ++asked;
+      return (directKeys & input::kKeyF1) != 0;
+    }
+    int asked = 0;
+  };
+  TestStage t;
+  FlowRun run(Corridor(t, ""));
+  SaveKeys keys;
+  run.flow.SetHotKeys(&keys);
+  ASSERT_TRUE(run.Until(GameState::kPlay));
+  EXPECT_EQ(keys.asked, 0);  // the fade-in and the banner do not offer them
+  const int32_t frames = run.flow.Session().FrameCount();
+  FlowFrame f = run.Step(input::kRight, 0, input::kKeyF1);
+  EXPECT_EQ(keys.asked, 1);
+  EXPECT_FALSE(f.drawView);
+  EXPECT_EQ(run.flow.Session().FrameCount(), frames);
+  run.Step(input::kRight);
+  EXPECT_EQ(run.flow.Session().FrameCount(), frames + 1);
+  run.Step(0, 0, input::kKeySpace);
+  ASSERT_EQ(run.flow.State(), GameState::kPauseMenu);
+  run.Step();
+  run.Step(0, kX, input::kKeyF1);  // cancel while a save key is handled
+  EXPECT_EQ(run.flow.State(), GameState::kPauseMenu);
+  run.Step();
+  run.Step(0, kX);
+  EXPECT_EQ(run.flow.State(), GameState::kPlay);
+}
+
 }  // namespace
 }  // namespace vh::game
