@@ -50,4 +50,12 @@ class SubStepSource {
   virtual bool Next(input::InputState& state) = 0;
 };
 
+// The replay save keys: saving goes through files and dialogs, so the scene
+// above handles them. True when a key was handled and the frame is used up.
+class ReplayHotKeys {
+ public:
+  virtual ~ReplayHotKeys() = default;
+  virtual bool Handle(uint16_t directKeys) = 0;
+};
+
 }  // namespace vh::game

@@ -119,7 +119,7 @@ bool PlaySession::RunSubStep(int subStep, input::InputState& input, SubStepSourc
 }
 
 FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directKeys,
-                                      SubStepSource* replay) {
+                                      SubStepSource* replay, ReplayHotKeys* hotKeys) {
   FrameResult out;
   world_.sounds.clear();
   world_.debugLog.clear();
@@ -135,6 +135,10 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
   if ((directKeys & input::kKeySpace) != 0) {
     world_.PlaySound(kSoundDecide);
     out.next = NextState::kPause;
+    out.endedEarly = true;
+    running = false;
+  }
+  if (running && hotKeys != nullptr && hotKeys->Handle(directKeys)) {
     out.endedEarly = true;
     running = false;
   }

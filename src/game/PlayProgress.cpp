@@ -21,6 +21,13 @@ bool AddClearRate(PlayProgress& progress) {
   return true;
 }
 
+void ResetRunProgress(PlayProgress& progress, const RunMode& mode) {
+  progress.lives = progress.startLives;
+  progress.clearRate = 0;
+  progress.score = 0;
+  if (mode.testPlay) progress.stage = 1;
+}
+
 void RestoreStageStart(PlayProgress& progress) {
   progress.lives = progress.livesAtStageStart;
   progress.score = progress.scoreAtStageStart;

@@ -25,6 +25,7 @@ struct RunMode {
   bool testPlay = false;   // started from the editor: lives never run out
 };
 
+inline constexpr int32_t kPlayModeEditMenu = 2;
 inline constexpr int32_t kPlayModeReplay = 3;
 
 // Takes a life; false when none is left. Test play always succeeds.
@@ -36,6 +37,10 @@ int32_t ClearRateOf(int32_t taken, int32_t total);
 // Adds the clear rate to the score; true when that crossed a multiple of 100,
 // which gives an extra life (at most 99 lives).
 bool AddClearRate(PlayProgress& progress);
+
+// A run begins: the lives of the mode, no score and no clear rate; a test
+// play starts at stage 1.
+void ResetRunProgress(PlayProgress& progress, const RunMode& mode);
 
 // The pause menu's retry: the lives and score the stage started with.
 void RestoreStageStart(PlayProgress& progress);

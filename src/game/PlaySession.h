@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/FrameResult.h"
@@ -51,9 +52,10 @@ class PlaySession {
 
   // One displayed frame of the play state. `input` is the scene's record for
   // this frame (its history is updated here); `directKeys` the DirectKey bits;
-  // `replay` the replay input, or null to play from `input`.
+  // `replay` the replay input, or null to play from `input`; `hotKeys` the
+  // replay save keys, asked after the pause key.
   FrameResult RunPlayFrame(input::InputState& input, uint16_t directKeys,
-                           SubStepSource* replay = nullptr);
+                           SubStepSource* replay = nullptr, ReplayHotKeys* hotKeys = nullptr);
 
   // The pause menu's retry: lives and score of the stage start, set up again.
   void RetryFromPause(const input::InputState& input = {});
@@ -70,6 +72,10 @@ class PlaySession {
   }
   // A menu or message closed: buttons read as released until all are up.
   void SuppressButtons() { suppressButtons_ = 1; }
+  // A new run starts with the buttons read as they are.
+  void ReleaseButtons() { suppressButtons_ = 0; }
+  // The sounds played outside a play frame (closing a message), in order.
+  std::vector<int> TakeSounds() { return std::exchange(world_.sounds, {}); }
 
   // State read by the scene and the traces.
   const objects::World& World() const { return world_; }

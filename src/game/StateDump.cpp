@@ -75,11 +75,9 @@ void WriteCharacters(JsonLine& j, const PlaySession& s) {
   j.CloseArray();
 }
 
-}  // namespace
-
-std::string DumpState(const PlaySession& s, const FrameResult& frame, bool withCharacters) {
-  JsonLine j;
-  j.Open();
+// The fields after any leading ones: the player, camera, counters, sounds
+// and, optionally, every character.
+void WriteState(JsonLine& j, const PlaySession& s, const std::vector<int>& sounds, bool withCharacters) {
   WritePlayer(j, s.Player());
   j.Open("camera");
   j.Double("x", s.World().cameraX.pos);
@@ -98,9 +96,28 @@ std::string DumpState(const PlaySession& s, const FrameResult& frame, bool withC
   j.Int("characterShots", static_cast<long long>(s.CharacterShots().size()));
   j.Close();
   j.OpenArray("sounds");
-  for (int id : frame.sounds) j.Int(nullptr, id);
+  for (int id : sounds) j.Int(nullptr, id);
   j.CloseArray();
   if (withCharacters) WriteCharacters(j, s);
+}
+
+}  // namespace
+
+std::string DumpState(const PlaySession& s, const FrameResult& frame, bool withCharacters) {
+  JsonLine j;
+  j.Open();
+  WriteState(j, s, frame.sounds, withCharacters);
+  j.Close();
+  return j.Take();
+}
+
+std::string DumpFlowState(int64_t frameNumber, const GameFlow& flow, const FlowFrame& frame,
+                          bool withCharacters) {
+  JsonLine j;
+  j.Open();
+  j.Int("frame", frameNumber);
+  j.Int("state", static_cast<int>(frame.state));
+  WriteState(j, flow.Session(), frame.sounds, withCharacters);
   j.Close();
   return j.Take();
 }

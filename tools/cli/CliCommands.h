@@ -12,5 +12,6 @@ void RegisterStageCommands(CLI::App& app);    // stage new | dump | convert | bu
 void RegisterPaletteCommands(CLI::App& app);  // palette default | dump
 void RegisterBitmapCommands(CLI::App& app);   // bitmap FILE --depth 8|16|32 -o OUT.png
 void RegisterTextCommands(CLI::App& app);     // text --font 10|16|32|debug|system TEXT -o OUT.png
+void RegisterPlayCommands(CLI::App& app);     // play FILE [--script S] [--frames N] [--trace OUT]
 
 }  // namespace vh::cli

@@ -11,6 +11,7 @@ int main(int argc, char** argv) {
       vh::cli::RegisterPaletteCommands,
       vh::cli::RegisterBitmapCommands,
       vh::cli::RegisterTextCommands,
+      vh::cli::RegisterPlayCommands,
   };
   for (const auto add : groups) add(app);
   CLI11_PARSE(app, argc, argv);

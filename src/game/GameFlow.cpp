@@ -1,0 +1,137 @@
+// The scene's entry, the fades, the stage-start banner and the play state.
+#include "game/GameFlow.h"
+
+#include <utility>
+
+#include "input/FrameInput.h"
+#include "objects/World.h"
+
+namespace vh::game {
+
+GameFlow::GameFlow(PlayProgress& progress, RunMode mode, const stage::Stage& stage, bool runBegins)
+    : progress_(progress), mode_(mode), stage_(stage), session_(progress, mode), runBegins_(runBegins) {}
+
+FlowFrame GameFlow::Step(input::InputState& input, uint16_t directKeys, SubStepSource* replay) {
+  FlowFrame out;
+  if (state_ == GameState::kEntry) Enter(input, out);
+  out.state = state_;
+  RunState(input, directKeys, replay, out);
+  return out;
+}
+
+void GameFlow::RunState(input::InputState& input, uint16_t directKeys, SubStepSource* replay,
+                        FlowFrame& out) {
+  switch (state_) {
+    case GameState::kFadeIn: return FadeIn(out);
+    case GameState::kStageStart: return StageStart(out);
+    case GameState::kPlay: return Play(input, directKeys, replay, out);
+    case GameState::kMessage: return Message(input, directKeys, out);
+    case GameState::kPauseMenu: return PauseMenu(input, directKeys, out);
+    case GameState::kClear: return Clear(out);
+    case GameState::kClearShow: return ClearShow(input, directKeys, out);
+    case GameState::kGameOver: return GameOver(input, directKeys, out);
+    case GameState::kFadeOut: return FadeOut(out);
+    case GameState::kEntry: return;
+  }
+}
+
+// A run that begins here is reset and takes its first life (the result does
+// not matter: a new run always has one); every entry sets the stage up.
+void GameFlow::Enter(const input::InputState& input, FlowFrame& out) {
+  out.requests.entered = true;
+  if (runBegins_) {
+    out.requests.loadSurfaces = true;
+    ResetRunProgress(progress_, mode_);
+    waitCount_ = 0;
+    session_.ReleaseButtons();
+    out.requests.emptyReplayLogs = mode_.playMode != kPlayModeReplay;
+    UseLife(progress_, mode_);
+    runBegins_ = false;
+  }
+  out.requests.outOfMemory = !session_.SetStage(stage_, input);
+  out.requests.stageSetUp = true;
+  Go(GameState::kFadeIn);
+}
+
+void GameFlow::FadeIn(FlowFrame& out) {
+  out.drawView = true;
+  fadeFrame_ += 1;
+  out.fade = {FadeKind::kIn, fadeFrame_, fadeFrame_ >= kFadeFrames};
+  if (out.fade.finishes) Go(GameState::kStageStart);
+}
+
+void GameFlow::StageStart(FlowFrame& out) {
+  out.drawView = true;
+  waitCount_ += 1;
+  if (waitCount_ < kBannerFrames) {
+    out.overlay.kind = OverlayKind::kBanner;
+    out.overlay.stage = progress_.stage;
+    out.overlay.editMenuBanner = mode_.playMode == kPlayModeEditMenu;
+    return;
+  }
+  session_.EndStageStartBanner();
+  waitCount_ = 0;
+  Go(GameState::kPlay);
+}
+
+void GameFlow::Play(input::InputState& input, uint16_t directKeys, SubStepSource* replay,
+                    FlowFrame& out) {
+  FrameResult frame = session_.RunPlayFrame(input, directKeys, replay, hotKeys_);
+  out.sounds = std::exchange(frame.sounds, {});
+  out.drawView = !frame.endedEarly;
+  switch (frame.next) {
+    case NextState::kPause:  // the session played the decide sound
+      savedState_ = state_;
+      savedSubState_ = subState_;
+      Go(GameState::kPauseMenu);
+      break;
+    case NextState::kStageStart:  // a miss with a life left: the stage was set up again
+      out.requests.stageSetUp = true;
+      Go(GameState::kStageStart);
+      break;
+    case NextState::kMessage: Go(GameState::kMessage); break;
+    case NextState::kClear: Go(GameState::kClear); break;
+    case NextState::kGameOver: Go(GameState::kGameOver); break;
+    case NextState::kFadeOut:  // the replay ran out: it starts again
+      nextScene_ = FlowScene::kGame;
+      replayRestart_ = true;
+      Go(GameState::kFadeOut);
+      break;
+    case NextState::kStay:
+    case NextState::kPlay: break;
+  }
+  out.play = std::move(frame);
+}
+
+void GameFlow::FadeOut(FlowFrame& out) {
+  fadeFrame_ += 1;
+  out.fade = {FadeKind::kOut, fadeFrame_, fadeFrame_ >= kFadeFrames};
+  if (!out.fade.finishes) return;
+  out.handOver = {HandOverKind::kAfterFade, nextScene_, replayRestart_};
+  replayRestart_ = false;
+  state_ = GameState::kEntry;
+  subState_ = kEntering;
+}
+
+void GameFlow::Go(GameState state, int32_t subState) {
+  state_ = state;
+  subState_ = subState;
+  if (state == GameState::kFadeIn || state == GameState::kFadeOut) fadeFrame_ = 0;
+}
+
+bool GameFlow::PauseOrHotKeys(uint16_t directKeys, FlowFrame& out) {
+  if ((directKeys & input::kKeySpace) != 0) {
+    PlaySound(out, objects::kSoundDecide);
+    savedState_ = state_;
+    savedSubState_ = subState_;
+    Go(GameState::kPauseMenu);
+    return true;
+  }
+  return hotKeys_ != nullptr && hotKeys_->Handle(directKeys);
+}
+
+void GameFlow::TakeSessionSounds(FlowFrame& out) {
+  for (int id : session_.TakeSounds()) out.sounds.push_back(id);
+}
+
+}  // namespace vh::game

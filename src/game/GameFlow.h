@@ -1,0 +1,87 @@
+// The game scene's state machine: fade-in, stage-start banner, play, modal
+// messages, pause menu, clear, clear display, game over and fade-out. Pure:
+// what needs files, devices or drawing comes back in each frame's FlowFrame
+// and the scene above performs it.
+#pragma once
+
+#include <cstdint>
+
+#include "game/FlowFrame.h"
+#include "game/PlaySession.h"
+#include "input/MenuCursor.h"
+
+namespace vh::game {
+
+class GameFlow {
+ public:
+  // `stage` is the current stage; it must outlive the flow, and a stage that
+  // follows after a clear replaces its content in place. `runBegins` is false
+  // when the game scene came from itself (a stage change within the run).
+  GameFlow(PlayProgress& progress, RunMode mode, const stage::Stage& stage, bool runBegins);
+  GameFlow(const GameFlow&) = delete;
+  GameFlow& operator=(const GameFlow&) = delete;
+
+  // One displayed frame. `input` is the scene's record of this frame (its
+  // history lives in it); `directKeys` the DirectKey bits held; `replay` the
+  // replay input in playback, else null.
+  FlowFrame Step(input::InputState& input, uint16_t directKeys, SubStepSource* replay = nullptr);
+
+  // The scene AdvanceAfterClear chose; taken when the fade-out completes.
+  void SetNextScene(FlowScene scene) { nextScene_ = scene; }
+  // The replay save keys, asked by the states that offer them; null: none.
+  void SetHotKeys(ReplayHotKeys* hotKeys) { hotKeys_ = hotKeys; }
+
+  GameState State() const { return state_; }
+  int32_t SubState() const { return subState_; }
+  int32_t WaitCount() const { return waitCount_; }
+  GameState SavedState() const { return savedState_; }
+  int32_t SavedSubState() const { return savedSubState_; }
+  FlowScene NextScene() const { return nextScene_; }
+  int32_t PauseMenuItems() const { return mode_.playMode == kPlayModeEditMenu ? 3 : 2; }
+  const input::MenuCursor& PauseCursor() const { return cursor_; }
+  const PlaySession& Session() const { return session_; }
+  const PlayProgress& Progress() const { return progress_; }
+  const RunMode& Mode() const { return mode_; }
+
+ private:
+  static constexpr int32_t kEntering = 0;
+  static constexpr int32_t kRunning = 1;
+
+  void Enter(const input::InputState& input, FlowFrame& out);
+  void RunState(input::InputState& input, uint16_t directKeys, SubStepSource* replay, FlowFrame& out);
+  void FadeIn(FlowFrame& out);
+  void StageStart(FlowFrame& out);
+  void Play(input::InputState& input, uint16_t directKeys, SubStepSource* replay, FlowFrame& out);
+  void Message(input::InputState& input, uint16_t directKeys, FlowFrame& out);
+  void PauseMenu(input::InputState& input, uint16_t directKeys, FlowFrame& out);
+  void Clear(FlowFrame& out);
+  void ClearShow(input::InputState& input, uint16_t directKeys, FlowFrame& out);
+  void GameOver(const input::InputState& input, uint16_t directKeys, FlowFrame& out);
+  void FadeOut(FlowFrame& out);
+
+  // The pause key and the replay save keys that the menu-like states check
+  // first; true when the frame is used up.
+  bool PauseOrHotKeys(uint16_t directKeys, FlowFrame& out);
+  void Resume(int32_t subState);
+  void Go(GameState state, int32_t subState = kEntering);
+  void PlaySound(FlowFrame& out, int id) const { out.sounds.push_back(id); }
+  void TakeSessionSounds(FlowFrame& out);
+
+  PlayProgress& progress_;
+  RunMode mode_;
+  const stage::Stage& stage_;
+  PlaySession session_;
+  bool runBegins_;
+  GameState state_ = GameState::kEntry;
+  int32_t subState_ = kEntering;
+  int32_t waitCount_ = 0;
+  int32_t fadeFrame_ = 0;
+  GameState savedState_ = GameState::kPlay;
+  int32_t savedSubState_ = kEntering;
+  FlowScene nextScene_ = FlowScene::kTitle;
+  bool replayRestart_ = false;
+  input::MenuCursor cursor_;
+  ReplayHotKeys* hotKeys_ = nullptr;
+};
+
+}  // namespace vh::game

@@ -1,0 +1,154 @@
+// The states that wait for the player: modal messages, the pause menu, the
+// clear accounting and display, and the game over.
+#include "game/GameFlow.h"
+
+#include "input/FrameInput.h"
+#include "input/InputFilters.h"
+#include "objects/World.h"
+
+namespace vh::game {
+
+namespace {
+
+constexpr int kSoundCursor = 0;
+constexpr uint16_t kDecide = 1;
+constexpr uint16_t kCancel = 2;
+constexpr int32_t kMenuRowStep = 16;
+
+// The cursor's first row: the menu window is wider in a test play and
+// taller with three items.
+input::CursorPosition MenuOrigin(int32_t items, bool testPlay) {
+  input::CursorPosition origin;
+  origin.x = testPlay ? 224 : 240;
+  origin.y = items == 3 ? 216 : 224;
+  return origin;
+}
+
+ClearPhase PhaseOf(int32_t waitCount) {
+  if (waitCount < kClearTurnFrames) return ClearPhase::kTurning;
+  return waitCount < kClearRateFrames ? ClearPhase::kStanding : ClearPhase::kWithRate;
+}
+
+}  // namespace
+
+void GameFlow::Resume(int32_t subState) {
+  state_ = savedState_;
+  subState_ = subState;
+}
+
+void GameFlow::Message(input::InputState& input, uint16_t directKeys, FlowFrame& out) {
+  input::UpdateInputHistory(input);
+  input::FilterButtonEdges(input);
+  if (PauseOrHotKeys(directKeys, out)) return;
+  if (subState_ == kEntering) subState_ = kRunning;
+  else if (subState_ != kRunning) return;
+  const bool decidePressed =
+      (input.buttons & kDecide) != 0 &&
+      (input::InputHistoryAt(input, input::HistoryRing::Buttons, 1) & kDecide) == 0;
+  if (decidePressed) {
+    const NextState next = session_.CloseMessage();
+    TakeSessionSounds(out);
+    if (next != NextState::kStay) {
+      Go(next == NextState::kClear ? GameState::kClear : GameState::kPlay);
+      return;
+    }
+  }
+  out.drawView = true;
+  const auto& messages = session_.Messages();
+  if (messages.empty() || messages.front().empty()) return;
+  out.overlay.kind = OverlayKind::kMessage;
+  out.overlay.message = messages.front();
+}
+
+void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFrame& out) {
+  if (hotKeys_ != nullptr && hotKeys_->Handle(directKeys)) return;
+  const int32_t items = PauseMenuItems();
+  const input::CursorPosition origin = MenuOrigin(items, mode_.testPlay);
+  if (subState_ == kEntering) {
+    cursor_.column = 0;
+    cursor_.row = items - 1;
+    cursor_.x = origin.x;
+    cursor_.y = origin.y + kMenuRowStep * cursor_.row;
+    subState_ = kRunning;
+  }
+  input::FilterButtonEdges(input);
+  input::RepeatDirections(input);
+  input::MoveMenuCursor(input, cursor_, 0, kMenuRowStep, origin.x, origin.y, 0, items - 1);
+  input::PlayCursorSound(input, input::kCursorSoundVertical, kSoundCursor,
+                         [&out](int id) { out.sounds.push_back(id); });
+  out.drawView = true;
+  out.overlay.kind = OverlayKind::kPauseMenu;
+  out.overlay.menuItems = items;
+  out.overlay.toEditor = mode_.testPlay;
+  out.overlay.cursorRow = cursor_.row;
+  out.overlay.cursorX = cursor_.x;
+  out.overlay.cursorY = cursor_.y;
+
+  if ((input.buttons & kDecide) != 0) {
+    PlaySound(out, objects::kSoundDecide);
+    if (cursor_.row == 0) {
+      nextScene_ = mode_.testPlay ? FlowScene::kEdit : FlowScene::kTitle;
+      if (!mode_.testPlay) out.requests.titleCursor = mode_.playMode;
+      Go(GameState::kFadeOut);
+    } else if (cursor_.row == 1 && items == 3) {
+      session_.RetryFromPause(input);
+      out.requests.stageSetUp = true;
+      Go(GameState::kStageStart);
+    } else {
+      session_.SuppressButtons();
+      Resume(savedSubState_);
+    }
+  } else if ((input.buttons & kCancel) != 0) {
+    PlaySound(out, objects::kSoundCancel);
+    session_.SuppressButtons();
+    Resume(items == 3 ? savedSubState_ : kEntering);
+  }
+}
+
+// Adding the clear rate also stores the best result.
+void GameFlow::Clear(FlowFrame& out) {
+  session_.AccountClear();
+  out.requests.recordHighScore = true;
+  Go(GameState::kClearShow);
+}
+
+void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFrame& out) {
+  if (PauseOrHotKeys(directKeys, out)) return;
+  if (subState_ == kEntering) {
+    waitCount_ = 0;
+    subState_ = kRunning;
+  }
+  input::FilterButtonEdges(input);
+  input::RepeatDirections(input);
+  if ((input.buttons & kDecide) != 0 && waitCount_ >= kClearRateFrames) {
+    PlaySound(out, objects::kSoundDecide);
+    out.requests.advanceAfterClear = true;
+    waitCount_ = 0;
+    Go(GameState::kFadeOut);
+    return;
+  }
+  out.drawView = true;
+  waitCount_ += 1;
+  out.overlay.kind = OverlayKind::kClearShow;
+  out.overlay.waitCount = waitCount_;
+  out.overlay.clearPhase = PhaseOf(waitCount_);
+  out.overlay.turn = static_cast<int32_t>(waitCount_ * 0.01 * 1536);
+  out.overlay.clearRate = progress_.clearRate;
+}
+
+// No edge filter here: a button still held from play ends the game over.
+void GameFlow::GameOver(const input::InputState& input, uint16_t directKeys, FlowFrame& out) {
+  if (PauseOrHotKeys(directKeys, out)) return;
+  if ((input.buttons & kDecide) != 0) {
+    PlaySound(out, objects::kSoundDecide);
+    out.requests.recordHighScore = true;
+    nextScene_ = FlowScene::kTitle;
+    Go(GameState::kFadeOut);
+    out.handOver = {HandOverKind::kImmediate, FlowScene::kTitle, false};
+    return;
+  }
+  out.drawView = true;
+  out.overlay.kind = OverlayKind::kGameOver;
+}
+
+}  // namespace vh::game

@@ -1,0 +1,81 @@
+# The golden runs: each stage of tests/data/golden is built from its compact
+# form and played by vormholt-cli with its input script; the trace lines and
+# the closing summary must equal the checked-in NAME.jsonl. runs.txt lists
+# the runs as "NAME FRAMES [play options]".
+# Called with -DCLI=<vormholt-cli> -DDATA=<tests/data/golden> -DWORK=<scratch>
+# and MODE: compare (default), twice (each run twice gives the same output)
+# or regolden (rewrite the expected files).
+cmake_minimum_required(VERSION 3.25)
+if(NOT MODE)
+  set(MODE compare)
+endif()
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/root")
+
+function(check code what err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${code}): ${err}")
+  endif()
+endfunction()
+
+# Plays run `name` and sets `out_var` to its trace followed by its summary.
+function(play name frames options out_var)
+  set(stage "${WORK}/${name}.stg3p432")
+  if(NOT EXISTS "${stage}")
+    execute_process(COMMAND "${CLI}" stage build "${DATA}/${name}.json" -o "${stage}"
+                    RESULT_VARIABLE code ERROR_VARIABLE err)
+    check("${code}" "stage build ${name}" "${err}")
+  endif()
+  execute_process(COMMAND "${CLI}" play "${stage}" --root "${WORK}/root" --script "${DATA}/${name}.script"
+                          --frames ${frames} --trace "${WORK}/${name}.trace" ${options}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE summary ERROR_VARIABLE err)
+  check("${code}" "play ${name}" "${err}")
+  file(READ "${WORK}/${name}.trace" trace)
+  set(${out_var} "${trace}${summary}" PARENT_SCOPE)
+endfunction()
+
+# Fails naming the first line where `actual` differs from `expected`.
+function(compare name expected actual)
+  if(expected STREQUAL actual)
+    return()
+  endif()
+  string(REPLACE "\n" ";" want "${expected}")
+  string(REPLACE "\n" ";" got "${actual}")
+  list(LENGTH want wantCount)
+  list(LENGTH got gotCount)
+  set(line 0)
+  while(line LESS wantCount AND line LESS gotCount)
+    list(GET want ${line} a)
+    list(GET got ${line} b)
+    if(NOT a STREQUAL b)
+      break()
+    endif()
+    math(EXPR line "${line} + 1")
+  endwhile()
+  set(a "(none)")
+  set(b "(none)")
+  if(line LESS wantCount)
+    list(GET want ${line} a)
+  endif()
+  if(line LESS gotCount)
+    list(GET got ${line} b)
+  endif()
+  math(EXPR number "${line} + 1")
+  message(SEND_ERROR "${name}: line ${number} differs\n  expected: ${a}\n  actual:   ${b}")
+endfunction()
+
+file(STRINGS "${DATA}/runs.txt" runs REGEX "^[^#]")
+foreach(run IN LISTS runs)
+  string(REPLACE " " ";" words "${run}")
+  list(POP_FRONT words name frames)
+  play(${name} ${frames} "${words}" actual)
+  if(MODE STREQUAL "regolden")
+    file(WRITE "${DATA}/${name}.jsonl" "${actual}")
+  elseif(MODE STREQUAL "twice")
+    play(${name} ${frames} "${words}" again)
+    compare("${name} (second run)" "${actual}" "${again}")
+  else()
+    file(READ "${DATA}/${name}.jsonl" expected)
+    compare(${name} "${expected}" "${actual}")
+  endif()
+endforeach()

@@ -1,0 +1,58 @@
+#include "PlayLoop.h"
+
+#include "input/InputDevices.h"
+#include "input/InputReaders.h"
+
+namespace vh::cli {
+
+namespace {
+
+using game::GameState;
+
+// Whether the run is over after this frame, and how.
+std::optional<PlayOutcome> Ending(const game::GameFlow& flow, const game::FlowFrame& frame) {
+  if (frame.state == GameState::kClear) return PlayOutcome::kCleared;
+  if (flow.State() == GameState::kGameOver) return PlayOutcome::kGameOver;
+  if (frame.handOver.kind != game::HandOverKind::kNone) return PlayOutcome::kRunning;
+  return std::nullopt;
+}
+
+}  // namespace
+
+PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platform,
+                        input::InputContext& input, std::optional<uint64_t> maxFrames,
+                        std::span<const FrameHook> hooks) {
+  input::PlatformInputDevices devices(platform);
+  PlaySummary summary;
+  bool missed = false;
+  while (!maxFrames || summary.frames < *maxFrames) {
+    input::ReadSceneInput(input, devices, platform.TakeTypedText());
+    const game::FlowFrame frame = flow.Step(input.frame.state, input.frame.directKeys);
+    if (frame.play && frame.play->result == game::kResultMiss) {
+      summary.misses += 1;
+      missed = true;
+    }
+    const PlayedFrame played{platform.FrameCount(), flow, frame};
+    for (const FrameHook& hook : hooks) hook(played);
+    platform.Present(nullptr);
+    summary.frames += 1;
+    if (const std::optional<PlayOutcome> end = Ending(flow, frame)) {
+      summary.outcome = *end;
+      break;
+    }
+  }
+  if (summary.outcome == PlayOutcome::kRunning && missed) summary.outcome = PlayOutcome::kMissed;
+  return summary;
+}
+
+const char* OutcomeName(PlayOutcome outcome) {
+  switch (outcome) {
+    case PlayOutcome::kCleared: return "cleared";
+    case PlayOutcome::kGameOver: return "gameover";
+    case PlayOutcome::kMissed: return "missed";
+    case PlayOutcome::kRunning: break;
+  }
+  return "running";
+}
+
+}  // namespace vh::cli
