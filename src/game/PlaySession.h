@@ -132,6 +132,7 @@ class PlaySession {
   void UpdateShots(std::list<objects::Shot>& shots);
   void TrimLists();
   void FinishFrame(const input::InputState& input, FrameResult& out);
+  void FinishCharacters();
   void Act(int result, FrameResult& out);
 
   // Interactions.
