@@ -10,6 +10,7 @@
 #include "ViewDevice.h"
 #include "game/StateDump.h"
 #include "game/TestStage.h"
+#include "game/view/Darkness.h"
 #include "game/view/GameView.h"
 
 namespace vh::game::view {
@@ -161,6 +162,28 @@ TEST_F(GameView, CarriedItemMarksShowInTheLastThirdOfEachCycle) {
   EXPECT_GT(Differing(frames[64], frames[0], mark), 20);
   EXPECT_GT(Differing(frames[80], frames[64], mark), 0) << "the second picture";
   EXPECT_EQ(Differing(frames[95], frames[80], mark), 0);
+}
+
+TEST_F(GameView, DarknessLeavesOnlyTheHoleAroundThePlayerLit) {
+  TestStage t = LevelStage();
+  Play play(t.Build(Level()));
+  objects::Player& p = play.session.MutablePlayer();
+  p.viewRange = 64;
+  p.viewKind = 1;
+  ASSERT_TRUE(BuildDarknessMask(dd(), p));
+  play.Frames(60, input::kRight);
+  const auto frame = Draw(play.session);
+  Keep(frame, "level_dark");
+  const objects::ScreenPos at = p.PlayerScreenPosIn(play.session.World());
+  const draw::PaletteEntry e = dd().TruePalette[draw::kPalBlack];
+  const uint32_t dark = uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
+  const auto pixel = [&](int x, int y) { return frame[static_cast<size_t>(y) * 640 + x]; };
+  const int cx = at.left + 16, cy = at.top + 16;
+  EXPECT_NE(pixel(cx, cy), dark);
+  EXPECT_NE(pixel(cx - 63, cy - 63), dark) << "inside the square";
+  EXPECT_EQ(pixel(cx - 65, cy), dark) << "just outside it";
+  EXPECT_EQ(pixel(cx + 65, cy - 65), dark);
+  EXPECT_NE(pixel(20, 5), dark) << "the status bar is drawn over the darkness";
 }
 
 TEST(GameViewPalette, EightBitScreensCycleSixGroupsOnePlaceEverySixPasses) {

@@ -2,6 +2,9 @@
 // stands, the banner's layout by run mode, and the clear show's phases.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "GoldenPicture.h"
 #include "ViewDevice.h"
 #include "game/view/Overlays.h"
 
@@ -85,6 +88,9 @@ TEST_F(Overlays, ClearSignTurnsStandsAndThenShowsTheRate) {
   EXPECT_EQ(at(199, sign), standing);
   EXPECT_EQ(at(199, rate), at(0, rate)) << "no rate before frame 200";
   EXPECT_NE(at(200, rate), at(199, rate));
+  at(250, rate);
+  DrawPauseMenu(dd(), dd().BackBuffer, PauseMenu::kEditorRetry, 1);
+  if (const char* dir = std::getenv("VH_VIEW_SHOTS")) test::WriteFrame(device.Frame(), std::string(dir) + "/overlays.png");
 }
 
 }  // namespace
