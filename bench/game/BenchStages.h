@@ -46,8 +46,8 @@ inline stage::ItemDef ClearItem() {
   d.score = 1;
   d.stageClear = -1;
   d.warpX = d.warpY = -1;
-  for (int8_t* f : {&d.giantScale, &d.damage, &d.impact, &d.flight, &d.speed, &d.inertiaType,
-                    &d.maxSpeed, &d.scrollX, &d.scrollY})
+  for (int8_t* f : {&d.giantScale, &d.damage, &d.impact, &d.flight, &d.speed, &d.inertiaType, &d.maxSpeed,
+                    &d.scrollX, &d.scrollY})
     *f = objects::kUnchanged;
   return d;
 }

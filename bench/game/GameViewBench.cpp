@@ -14,12 +14,23 @@
 namespace vh::game {
 namespace {
 
-constexpr int kGameBitmaps[] = {
-    draw::kBmpWindow,     draw::kBmpFont32,           draw::kBmpFont16,     draw::kBmpFont10,
-    draw::kBmpBlock,      draw::kBmpCharacter1,       draw::kBmpCharacter1Mirror, draw::kBmpCharacter2,
-    draw::kBmpCharacter2Mirror, draw::kBmpCharacter3, draw::kBmpCharacter3Mirror, draw::kBmpCharacter4,
-    draw::kBmpCharacter4Mirror, draw::kBmpShot,       draw::kBmpItem,       draw::kBmpAccessory,
-    draw::kBmpFontSP};
+constexpr int kGameBitmaps[] = {draw::kBmpWindow,
+                                draw::kBmpFont32,
+                                draw::kBmpFont16,
+                                draw::kBmpFont10,
+                                draw::kBmpBlock,
+                                draw::kBmpCharacter1,
+                                draw::kBmpCharacter1Mirror,
+                                draw::kBmpCharacter2,
+                                draw::kBmpCharacter2Mirror,
+                                draw::kBmpCharacter3,
+                                draw::kBmpCharacter3Mirror,
+                                draw::kBmpCharacter4,
+                                draw::kBmpCharacter4Mirror,
+                                draw::kBmpShot,
+                                draw::kBmpItem,
+                                draw::kBmpAccessory,
+                                draw::kBmpFontSP};
 
 struct Device {
   explicit Device(int bits) : dd(diag, VH_GAME_DIR) {
@@ -72,8 +83,8 @@ void BM_TypicalStageWithDrawing(benchmark::State& state) {
     if (!r.endedEarly) view::DrawGameView(device.dd, session, ctx, counters, {true, false});
     benchmark::DoNotOptimize(device.dd.BackBuffer.pixels.data());
   }
-  state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
-                                                  benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_TypicalStageWithDrawing)->Arg(32)->Arg(16)->Arg(8)->Unit(benchmark::kMicrosecond);
 

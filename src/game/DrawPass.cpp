@@ -15,20 +15,20 @@ bool ShowsCharacter(const objects::Enemy& e, const objects::World& world) {
 }
 
 bool ShowsItem(const objects::Item& item, const objects::World& world) {
-  return item.itemDef.transparent != 1 && item.Appears(world.activeFlagMask) &&
-         OnScreen(item, world);
+  return item.itemDef.transparent != 1 && item.Appears(world.activeFlagMask) && OnScreen(item, world);
 }
 
-bool ShowsShot(const objects::Shot& s, const objects::World& world, bool characterShot,
-               bool playerDead) {
+bool ShowsShot(const objects::Shot& s, const objects::World& world, bool characterShot, bool playerDead) {
   if (characterShot && playerDead && s.isProjectile == 0) return false;
   return OnScreen(s, world);
 }
 
 void RunDownHpBar(objects::HpBar& bar) {
   bar.timer -= 1;
-  if (bar.timer >= 60) bar.delta -= bar.decay;
-  else bar.delta = 0;
+  if (bar.timer >= 60)
+    bar.delta -= bar.decay;
+  else
+    bar.delta = 0;
 }
 
 }  // namespace vh::game

@@ -25,9 +25,7 @@ bool OnScreen(objects::ScreenPos at, int32_t width, int32_t height);
 bool OnScreen(const objects::GameObject& o, const objects::World& world);
 
 // A character drawn as nothing this frame (transparent now or for good).
-inline bool Hidden(const objects::Character& c) {
-  return c.transparentNow != 0 || c.alwaysTransparent != 0;
-}
+inline bool Hidden(const objects::Character& c) { return c.transparentNow != 0 || c.alwaysTransparent != 0; }
 
 // A living character that the pass draws: present by the switch flags and on screen.
 bool ShowsCharacter(const objects::Enemy& e, const objects::World& world);
@@ -35,13 +33,10 @@ bool ShowsCharacter(const objects::Enemy& e, const objects::World& world);
 bool ShowsItem(const objects::Item& item, const objects::World& world);
 // A shot the pass draws. Character shots other than lasting projectiles are
 // left out while the player is dead.
-bool ShowsShot(const objects::Shot& s, const objects::World& world, bool characterShot,
-               bool playerDead);
+bool ShowsShot(const objects::Shot& s, const objects::World& world, bool characterShot, bool playerDead);
 
 // The bar is drawn with a shown, living character while its timer runs.
-inline bool ShowsHpBar(const objects::Character& c) {
-  return c.dead == 0 && c.hpBar.timer > 0 && !Hidden(c);
-}
+inline bool ShowsHpBar(const objects::Character& c) { return c.dead == 0 && c.hpBar.timer > 0 && !Hidden(c); }
 
 // One drawn frame of the bar: the changed part shrinks over the first 60
 // frames, the remaining part alone shows for the last 60.

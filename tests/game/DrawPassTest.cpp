@@ -29,13 +29,17 @@ objects::Enemy& Nth(Play& play, int n) { return *std::next(play.session.MutableC
 TEST(DrawPass, HpBarsRunDownOnlyWhileTheirCharacterIsShown) {
   struct Case {
     int frames;
-    int timer;       // of the enemy in view
-    double delta;    // of the enemy in view
+    int timer;     // of the enemy in view
+    double delta;  // of the enemy in view
   };
   // A 1-point hit on 3 hit points: delta -50/3, decay a sixtieth of that.
   const double d0 = -50.0 / 3;
-  const Case cases[] = {{1, 119, d0 - d0 / 60}, {59, 61, d0 - 59 * (d0 / 60)}, {60, 60, d0 - 60 * (d0 / 60)},
-                        {61, 59, 0.0},          {120, 0, 0.0},                   {130, 0, 0.0}};
+  const Case cases[] = {{1, 119, d0 - d0 / 60},
+                        {59, 61, d0 - 59 * (d0 / 60)},
+                        {60, 60, d0 - 60 * (d0 / 60)},
+                        {61, 59, 0.0},
+                        {120, 0, 0.0},
+                        {130, 0, 0.0}};
   for (const Case& c : cases) {
     TestStage t;
     Play play(t.Build(TwoEnemies()));
@@ -105,7 +109,7 @@ TEST(DrawPass, OnScreenIsAnyOverlapOfTheSpriteWithTheView) {
     objects::ScreenPos at;
     bool on;
   };
-  const Case cases[] = {{{-32, 0}, false}, {{-31, 0}, true}, {{639, 479}, true},
+  const Case cases[] = {{{-32, 0}, false}, {{-31, 0}, true},  {{639, 479}, true},
                         {{640, 0}, false}, {{0, 480}, false}, {{0, -31}, true}};
   for (const Case& c : cases) EXPECT_EQ(OnScreen(c.at, 32, 32), c.on) << c.at.left << "," << c.at.top;
 }

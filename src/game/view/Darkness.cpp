@@ -68,10 +68,14 @@ void DrawDarkness(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const obje
     const int s = player.FacingSign();
     sx += s * (player.drawWidth >> 1) - s * player.viewRange;
   }
-  if (sx < 0) sx = 0;
-  else if (sx > w - draw::kScreenWidth) sx = w - draw::kScreenWidth;
-  if (sy < 0) sy = 0;
-  else if (sy > h - draw::kScreenHeight) sy = h - draw::kScreenHeight;
+  if (sx < 0)
+    sx = 0;
+  else if (sx > w - draw::kScreenWidth)
+    sx = w - draw::kScreenWidth;
+  if (sy < 0)
+    sy = 0;
+  else if (sy > h - draw::kScreenHeight)
+    sy = h - draw::kScreenHeight;
   draw::DDBlt(dd, dst, {0, 0}, mask, {sx, sy, draw::kScreenWidth, draw::kScreenHeight}, 1);
 }
 

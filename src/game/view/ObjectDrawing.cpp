@@ -54,8 +54,7 @@ void DrawPlayer(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Pla
   DrawCharacterSprite(dd, dst, p, at, p.graphic == 1 && p.flying != 0);
 }
 
-void DrawEnemy(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Enemy& e,
-               objects::ScreenPos at) {
+void DrawEnemy(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Enemy& e, objects::ScreenPos at) {
   DrawCharacterSprite(dd, dst, e, at, e.def.becomesBlock == 1);
 }
 
@@ -87,8 +86,7 @@ void DrawHpBar(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Char
   BarStrip(dd, dst, {to.x + length - gained, to.y}, kBarGainedY, gained);
 }
 
-void DrawShot(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Shot& s,
-              objects::ScreenPos at) {
+void DrawShot(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Shot& s, objects::ScreenPos at) {
   const int cell = s.anim.Cell();
   if (cell < 0) return;  // the swing's last frame: it is removed with it
   const draw::Point from = ShotCell(s.isProjectile != 0, s.graphic, cell, s.facing);

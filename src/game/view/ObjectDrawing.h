@@ -14,8 +14,7 @@ namespace vh::game::view {
 
 void DrawPlayer(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Player& p,
                 objects::ScreenPos at);
-void DrawEnemy(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Enemy& e,
-               objects::ScreenPos at);
+void DrawEnemy(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Enemy& e, objects::ScreenPos at);
 
 // The picture burst into four quarters flying apart, `deathTimer` frames
 // into the defeat (the play frame counts that frame before it is drawn).
@@ -27,10 +26,8 @@ void DrawDeath(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Char
 void DrawHpBar(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Character& c,
                objects::ScreenPos at);
 
-void DrawShot(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Shot& s,
-              objects::ScreenPos at);
-void DrawItem(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Item& item,
-              objects::ScreenPos at);
+void DrawShot(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Shot& s, objects::ScreenPos at);
+void DrawItem(draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Item& item, objects::ScreenPos at);
 
 // The 16 x 16 mark of an item graphic centred above a sprite of `width`
 // whose top-left is `at`.

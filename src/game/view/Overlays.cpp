@@ -39,10 +39,14 @@ MenuLayout LayoutOf(PauseMenu menu) {
   static constexpr auto kTitle = Sjis(" ^ﾀｲﾄﾙ@ﾍﾓﾄﾞﾙ\n ﾂﾂﾞｹﾙ");
   static constexpr auto kEditor = Sjis(" ^ｴﾃﾞｨｯﾄ@ﾍﾓﾄﾞﾙ\n ﾂﾂﾞｹﾙ");
   switch (menu) {
-    case PauseMenu::kTitleRetry: return {kTitleRetry, {240, 216, 160, 48}};
-    case PauseMenu::kEditorRetry: return {kEditorRetry, {224, 216, 192, 48}};
-    case PauseMenu::kTitle: return {kTitle, {240, 224, 160, 32}};
-    case PauseMenu::kEditor: return {kEditor, {224, 224, 192, 32}};
+    case PauseMenu::kTitleRetry:
+      return {kTitleRetry, {240, 216, 160, 48}};
+    case PauseMenu::kEditorRetry:
+      return {kEditorRetry, {224, 216, 192, 48}};
+    case PauseMenu::kTitle:
+      return {kTitle, {240, 224, 160, 32}};
+    case PauseMenu::kEditor:
+      return {kEditor, {224, 224, 192, 32}};
   }
   return {kTitle, {240, 224, 160, 32}};
 }

@@ -23,10 +23,12 @@ void CyclePalette(draw::DrawDevice& dd, ViewCounters& counters) {
   draw::Palette rotated = dd.TruePalette;
   for (int g = 0; g < kGroups; ++g) {
     const int first = draw::kPalCycleFirst + g * draw::kPalCycleGroupSize;
-    draw::DDRotatePalette(rotated, first, first + draw::kPalCycleGroupSize - 1, counters.cyclePhase, 0, rotated);
+    draw::DDRotatePalette(rotated, first, first + draw::kPalCycleGroupSize - 1, counters.cyclePhase, 0,
+                          rotated);
   }
   const auto begin = rotated.begin() + draw::kPalCycleFirst;
-  std::copy(begin, begin + kGroups * draw::kPalCycleGroupSize, dd.ShownPalette.begin() + draw::kPalCycleFirst);
+  std::copy(begin, begin + kGroups * draw::kPalCycleGroupSize,
+            dd.ShownPalette.begin() + draw::kPalCycleFirst);
 }
 
 }  // namespace vh::game::view

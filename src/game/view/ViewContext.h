@@ -16,16 +16,16 @@ namespace vh::game::view {
 
 struct ViewContext {
   RunMode mode;
-  int32_t bestScore = 0;                           // of the stage file, shown in the edit-menu run
-  const draw::SurfaceDesc* background = nullptr;   // the stage's background picture
-  draw::SystemFont* messageFont = nullptr;         // null when no face is installed: no message text
+  int32_t bestScore = 0;                          // of the stage file, shown in the edit-menu run
+  const draw::SurfaceDesc* background = nullptr;  // the stage's background picture
+  draw::SystemFont* messageFont = nullptr;        // null when no face is installed: no message text
 };
 
 // Presentation state of the view alone; the simulation never reads it.
 struct ViewCounters {
-  int32_t carriedMarks = 0;   // 0..95 over the drawing passes
-  int32_t cycleCalls = 0;     // colour-cycling calls
-  int32_t cyclePhase = 0;     // 0..7
+  int32_t carriedMarks = 0;  // 0..95 over the drawing passes
+  int32_t cycleCalls = 0;    // colour-cycling calls
+  int32_t cyclePhase = 0;    // 0..7
 };
 
 // Which pass draws: the play state's, or any other state's (which may hide

@@ -33,9 +33,7 @@ std::vector<std::string> Level() {
 TestStage LevelStage() {
   TestStage t;
   t.Legend('i', [](stage::StageMap& m, int i) { m.SetItem(i, game::test::ItemDef(), {}); });
-  t.Settings([](stage::StageSettings& s) {
-    s.timeLimit = 300;
-  });
+  t.Settings([](stage::StageSettings& s) { s.timeLimit = 300; });
   return t;
 }
 
@@ -56,7 +54,8 @@ class GameView : public ::testing::Test {
   }
   // Saves the frame when VH_VIEW_SHOTS names a folder, for looking at it.
   void Keep(const std::vector<uint32_t>& frame, const std::string& name) {
-    if (const char* dir = std::getenv("VH_VIEW_SHOTS")) test::WriteFrame(frame, std::string(dir) + "/" + name + ".png");
+    if (const char* dir = std::getenv("VH_VIEW_SHOTS"))
+      test::WriteFrame(frame, std::string(dir) + "/" + name + ".png");
   }
   test::ViewDevice device;
   draw::SurfaceDesc background;
@@ -67,7 +66,8 @@ class GameView : public ::testing::Test {
 int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, draw::Rect r) {
   int n = 0;
   for (int y = r.y; y < r.y + r.h; ++y)
-    for (int x = r.x; x < r.x + r.w; ++x) n += a[static_cast<size_t>(y) * 640 + x] != b[static_cast<size_t>(y) * 640 + x];
+    for (int x = r.x; x < r.x + r.w; ++x)
+      n += a[static_cast<size_t>(y) * 640 + x] != b[static_cast<size_t>(y) * 640 + x];
   return n;
 }
 

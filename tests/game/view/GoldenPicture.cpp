@@ -1,9 +1,9 @@
 #include "GoldenPicture.h"
 
+#include <stb/stb_image.h>
+
 #include <cstdlib>
 #include <filesystem>
-
-#include <stb/stb_image.h>
 
 #include "platform/PngWriter.h"
 
@@ -20,7 +20,8 @@ std::filesystem::path GoldenPath(const std::string& name) {
 std::vector<uint32_t> Crop(const std::vector<uint32_t>& frame, draw::Rect r) {
   std::vector<uint32_t> out;
   for (int y = r.y; y < r.y + r.h; ++y)
-    for (int x = r.x; x < r.x + r.w; ++x) out.push_back(frame[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF);
+    for (int x = r.x; x < r.x + r.w; ++x)
+      out.push_back(frame[static_cast<size_t>(y) * kWidth + x] & 0xFFFFFF);
   return out;
 }
 
@@ -36,7 +37,8 @@ bool Write(const std::filesystem::path& file, const std::vector<uint32_t>& pixel
   const std::filesystem::path golden = GoldenPath(name);
   const char* regolden = std::getenv("VH_REGOLDEN");
   if (regolden != nullptr && std::string(regolden) == "1") {
-    if (!Write(golden, drawn, crop.w, crop.h)) return ::testing::AssertionFailure() << "cannot write " << golden;
+    if (!Write(golden, drawn, crop.w, crop.h))
+      return ::testing::AssertionFailure() << "cannot write " << golden;
     return ::testing::AssertionSuccess();
   }
   int w = 0, h = 0, channels = 0;
@@ -45,7 +47,8 @@ bool Write(const std::filesystem::path& file, const std::vector<uint32_t>& pixel
   int differing = 0, firstX = -1, firstY = -1;
   if (w == crop.w && h == crop.h) {
     for (int i = 0; i < w * h; ++i) {
-      const uint32_t want = uint32_t{pixels[3 * i]} << 16 | uint32_t{pixels[3 * i + 1]} << 8 | pixels[3 * i + 2];
+      const uint32_t want =
+          uint32_t{pixels[3 * i]} << 16 | uint32_t{pixels[3 * i + 1]} << 8 | pixels[3 * i + 2];
       if (want == drawn[static_cast<size_t>(i)]) continue;
       if (differing++ == 0) {
         firstX = crop.x + i % w;
@@ -55,12 +58,13 @@ bool Write(const std::filesystem::path& file, const std::vector<uint32_t>& pixel
   }
   stbi_image_free(pixels);
   if (w != crop.w || h != crop.h)
-    return ::testing::AssertionFailure() << golden << " is " << w << " x " << h << ", drawn " << crop.w << " x " << crop.h;
+    return ::testing::AssertionFailure()
+           << golden << " is " << w << " x " << h << ", drawn " << crop.w << " x " << crop.h;
   if (differing == 0) return ::testing::AssertionSuccess();
   const auto actual = std::filesystem::temp_directory_path() / (name + ".actual.png");
   Write(actual, drawn, crop.w, crop.h);
-  return ::testing::AssertionFailure() << differing << " pixels differ from " << golden << ", first at (" << firstX
-                                       << "," << firstY << "); drawn: " << actual;
+  return ::testing::AssertionFailure() << differing << " pixels differ from " << golden << ", first at ("
+                                       << firstX << "," << firstY << "); drawn: " << actual;
 }
 
 bool WriteFrame(const std::vector<uint32_t>& frame, const std::string& file) {

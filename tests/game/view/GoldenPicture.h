@@ -4,11 +4,11 @@
 // On a mismatch the drawn part is written next to the test's temporary files.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "draw/Geometry.h"
 

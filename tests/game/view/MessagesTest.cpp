@@ -25,7 +25,8 @@ TEST(MessageText, StoredTextEndsAtItsNulAndLosesCarriageReturns) {
   struct Case {
     std::string stored, shown;
   };
-  const Case cases[] = {{std::string("ab\r\ncd\0", 7), "ab\ncd"}, {std::string("\0xyz", 4), ""}, {"plain", "plain"}};
+  const Case cases[] = {
+      {std::string("ab\r\ncd\0", 7), "ab\ncd"}, {std::string("\0xyz", 4), ""}, {"plain", "plain"}};
   for (const Case& c : cases) EXPECT_EQ(MessageBytes(c.stored), c.shown);
 }
 
@@ -71,7 +72,8 @@ TEST_F(Messages, PopupTextSitsInAWindowJustAboveThePlayerUntilItsTimeIsUp) {
   const int top = at.top - 3 - size.h;
   DrawPopup(dd(), dd().BackBuffer, Popup{text, 0, 119}, p, at, &fonts->Message());
   EXPECT_EQ(At(left - 1, top - 1), Colour(draw::kPalFrame)) << "frame corner";
-  EXPECT_EQ(At(left + size.w, top + size.h), Colour(draw::kPalFrame)) << "frame corner 3 pixels above the sprite";
+  EXPECT_EQ(At(left + size.w, top + size.h), Colour(draw::kPalFrame))
+      << "frame corner 3 pixels above the sprite";
   EXPECT_EQ(At(left + size.w / 2, at.top - 2), Colour(draw::kPalBlack));
   EXPECT_GT(Count({left, top, size.w, size.h}, Colour(draw::kPalWhite)), 20) << "the text";
   draw::DDClear(dd(), dd().BackBuffer, draw::kPalBlack);
@@ -88,7 +90,8 @@ TEST_F(Messages, ModalMessageIsCentredOnTheScreen) {
   EXPECT_EQ(At(left - 1, top - 1), Colour(draw::kPalFrame));
   EXPECT_EQ(At(left + size.w + 2, top + size.h), Colour(draw::kPalFrame));
   EXPECT_GT(Count({left, top, size.w + 2, size.h}, Colour(draw::kPalWhite)), 40);
-  if (const char* dir = std::getenv("VH_VIEW_SHOTS")) test::WriteFrame(device.Frame(), std::string(dir) + "/message.png");
+  if (const char* dir = std::getenv("VH_VIEW_SHOTS"))
+    test::WriteFrame(device.Frame(), std::string(dir) + "/message.png");
 }
 
 }  // namespace

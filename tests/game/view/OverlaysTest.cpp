@@ -90,7 +90,8 @@ TEST_F(Overlays, ClearSignTurnsStandsAndThenShowsTheRate) {
   EXPECT_NE(at(200, rate), at(199, rate));
   at(250, rate);
   DrawPauseMenu(dd(), dd().BackBuffer, PauseMenu::kEditorRetry, 1);
-  if (const char* dir = std::getenv("VH_VIEW_SHOTS")) test::WriteFrame(device.Frame(), std::string(dir) + "/overlays.png");
+  if (const char* dir = std::getenv("VH_VIEW_SHOTS"))
+    test::WriteFrame(device.Frame(), std::string(dir) + "/overlays.png");
 }
 
 }  // namespace

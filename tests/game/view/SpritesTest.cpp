@@ -17,9 +17,9 @@ TEST(Sprites, CharacterCellsBySheetFacingSetAndInvincibility) {
   const Case cases[] = {
       {14, 1, 0, false, true, draw::kBmpCharacter2Mirror, 128, 32},  // invincible, second sheet, right
       {14, 1, 3, false, true, draw::kBmpCharacter2Mirror, 224, 32},
-      {1, 0, 1, true, false, draw::kBmpCharacter1, 288, 32},          // the flying player's set
+      {1, 0, 1, true, false, draw::kBmpCharacter1, 288, 32},  // the flying player's set
       {1, 1, 1, false, false, draw::kBmpCharacter1Mirror, 32, 32},
-      {12, 0, 2, true, true, draw::kBmpCharacter1, 448, 384},         // alternate invincible set
+      {12, 0, 2, true, true, draw::kBmpCharacter1, 448, 384},  // alternate invincible set
       {13, 0, 0, false, false, draw::kBmpCharacter2, 0, 0},
       {51, 1, 0, false, false, draw::kBmpCharacter4Mirror, 0, 384},
   };
@@ -47,9 +47,9 @@ TEST(Sprites, ShotItemAndBlockCells) {
     draw::Point got, want;
   };
   const Case cases[] = {
-      {ShotCell(false, 0, 2, 1), {64, 24}},   // swing facing right, third cell
-      {ShotCell(true, 0, 0, 0), {0, 48}},     // first shot row from y 48
-      {ShotCell(true, 5, 1, 1), {48, 128}},   // cells 2 and 3 face right
+      {ShotCell(false, 0, 2, 1), {64, 24}},  // swing facing right, third cell
+      {ShotCell(true, 0, 0, 0), {0, 48}},    // first shot row from y 48
+      {ShotCell(true, 5, 1, 1), {48, 128}},  // cells 2 and 3 face right
       {ItemCell(3, 1), {32, 96}},
       {ItemCell(14, 0), {64, 32}},
       {ItemMark(14, 1), {304, 16}},

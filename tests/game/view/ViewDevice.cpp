@@ -4,11 +4,23 @@ namespace vh::game::view::test {
 namespace {
 
 // The game's own pictures, as the scene loads them on entry.
-constexpr int kGameBitmaps[] = {
-    draw::kBmpWindow,   draw::kBmpFont32,    draw::kBmpFont16, draw::kBmpFont10, draw::kBmpBlock,
-    draw::kBmpCharacter1, draw::kBmpCharacter1Mirror, draw::kBmpCharacter2, draw::kBmpCharacter2Mirror,
-    draw::kBmpCharacter3, draw::kBmpCharacter3Mirror, draw::kBmpCharacter4, draw::kBmpCharacter4Mirror,
-    draw::kBmpShot,     draw::kBmpItem,      draw::kBmpAccessory, draw::kBmpFontSP};
+constexpr int kGameBitmaps[] = {draw::kBmpWindow,
+                                draw::kBmpFont32,
+                                draw::kBmpFont16,
+                                draw::kBmpFont10,
+                                draw::kBmpBlock,
+                                draw::kBmpCharacter1,
+                                draw::kBmpCharacter1Mirror,
+                                draw::kBmpCharacter2,
+                                draw::kBmpCharacter2Mirror,
+                                draw::kBmpCharacter3,
+                                draw::kBmpCharacter3Mirror,
+                                draw::kBmpCharacter4,
+                                draw::kBmpCharacter4Mirror,
+                                draw::kBmpShot,
+                                draw::kBmpItem,
+                                draw::kBmpAccessory,
+                                draw::kBmpFontSP};
 
 }  // namespace
 

@@ -60,7 +60,8 @@ TEST_F(ViewGolden, EditMenuStatusBarShowsTheBestScore) {
 }
 
 TEST_F(ViewGolden, FontLine) {
-  DrawFontText(dd(), dd().BackBuffer, {144, 456}, draw::kBmpFont16, base::Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ｴﾃﾞｨｯﾄ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
+  DrawFontText(dd(), dd().BackBuffer, {144, 456}, draw::kBmpFont16,
+               base::Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ｴﾃﾞｨｯﾄ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
   EXPECT_TRUE(test::MatchesGolden(device.Frame(), {144, 456, 352, 16}, "font16_line"));
 }
 
