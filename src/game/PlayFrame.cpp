@@ -235,9 +235,10 @@ void PlaySession::EraseCharacter(std::list<objects::Enemy>::iterator it) {
 // defeat animations run out, and a dead player's ends in a retry or the game
 // over. The view draws the state this leaves, by the rules of DrawPass.h.
 void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) {
-  if (popup_.timer < kPopupFrames) popup_.timer += 1;
+  CountPopupFrame();
   if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(objects::kSoundCount);
   FinishCharacters();
+  RunDownShownBars();
   for (objects::Item& item : items_)
     if (item.active && item.itemDef.transparent != 1) item.anim.Advance();
   for (objects::Shot& s : player_.playerShots)
@@ -246,7 +247,6 @@ void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) 
     if (ShowsShot(s, world_, true, player_.dead != 0)) s.anim.Advance();
   if (!player_.dead) {
     player_.anim.Advance();
-    if (ShowsHpBar(player_)) RunDownHpBar(player_.hpBar);
     return;
   }
   if (++player_.deathTimer <= kPlayerDeathFrames) return;
@@ -269,9 +269,23 @@ void PlaySession::FinishCharacters() {
       continue;
     }
     if (e.active) e.anim.Advance();
-    if (ShowsHpBar(e) && ShowsCharacter(e, world_)) RunDownHpBar(e.hpBar);
   }
   for (const auto it : finished) EraseCharacter(it);
+}
+
+void PlaySession::CountPopupFrame() {
+  if (popup_.timer < kPopupFrames) popup_.timer += 1;
+}
+
+void PlaySession::RunDownShownBars() {
+  for (const auto it : order_)
+    if (ShowsHpBar(*it) && ShowsCharacter(*it, world_)) RunDownHpBar(it->hpBar);
+  if (ShowsHpBar(player_)) RunDownHpBar(player_.hpBar);
+}
+
+void PlaySession::CountStillFrame() {
+  CountPopupFrame();
+  RunDownShownBars();
 }
 
 }  // namespace vh::game

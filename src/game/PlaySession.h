@@ -70,6 +70,10 @@ class PlaySession {
   }
   // A menu or message closed: buttons read as released until all are up.
   void SuppressButtons() { suppressButtons_ = 1; }
+  // A drawing of the game view outside the play state: the popup's time and
+  // the hit-point bars of what is shown move on, as with every drawing, while
+  // animations and defeat animations stand still.
+  void CountStillFrame();
 
   // State read by the scene and the traces.
   const objects::World& World() const { return world_; }
@@ -133,6 +137,8 @@ class PlaySession {
   void TrimLists();
   void FinishFrame(const input::InputState& input, FrameResult& out);
   void FinishCharacters();
+  void CountPopupFrame();
+  void RunDownShownBars();
   void Act(int result, FrameResult& out);
 
   // Interactions.

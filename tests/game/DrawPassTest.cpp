@@ -3,6 +3,8 @@
 // leave when their defeat animation ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TestStage.h"
 #include "game/DrawPass.h"
 
@@ -57,6 +59,26 @@ TEST(DrawPass, ThePlayersBarRunsDownWhileItLives) {
   play.session.MutablePlayer().ApplyHpChange(-2);
   play.Frames(30);
   EXPECT_EQ(play.session.Player().hpBar.timer, 90);
+}
+
+// Outside the play state the view is drawn with everything standing still
+// but the popup's time and the bars, which count every drawing.
+TEST(DrawPass, AStillFrameCountsThePopupAndTheBarsOnly) {
+  TestStage t;
+  Play play(t.Build(TwoEnemies()));
+  play.Frames(1);
+  objects::Enemy& e = Nth(play, 0);
+  e.ApplyHpChange(-1);
+  play.session.MutablePlayer().ApplyHpChange(-1);
+  const objects::Animation anim = e.anim, playerAnim = play.session.Player().anim;
+  const int32_t popup = play.session.CurrentPopup().timer;
+  for (int i = 0; i < 10; ++i) play.session.CountStillFrame();
+  EXPECT_EQ(e.hpBar.timer, 110);
+  EXPECT_EQ(Nth(play, 1).hpBar.timer, 0) << "never hit";
+  EXPECT_EQ(play.session.Player().hpBar.timer, 110);
+  EXPECT_EQ(play.session.CurrentPopup().timer, std::min(popup + 10, kPopupFrames));
+  EXPECT_EQ(e.anim, anim);
+  EXPECT_EQ(play.session.Player().anim, playerAnim);
 }
 
 TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirAnimation) {
