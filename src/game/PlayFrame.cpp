@@ -3,6 +3,7 @@
 // drawing pass (animations, defeat animations, what follows a miss).
 #include <algorithm>
 
+#include "game/DrawPass.h"
 #include "game/PlaySession.h"
 #include "input/FrameInput.h"
 #include "input/InputFilters.h"
@@ -234,20 +235,20 @@ void PlaySession::EraseCharacter(std::list<objects::Enemy>::iterator it) {
   characters_.erase(it);
 }
 
-// What the drawing pass decides: animations advance, defeat animations run
-// out, and a dead player's ends in a retry or the game over.
+// What the drawing pass decides: animations advance, hit-point bars run down,
+// defeat animations run out, and a dead player's ends in a retry or the game
+// over. The view draws the state this leaves, by the rules of DrawPass.h.
 void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) {
-  if (popup_.timer < 120) popup_.timer += 1;
+  CountPopupFrame();
   if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(objects::kSoundCount);
-  std::vector<std::list<objects::Enemy>::iterator> finished;
-  for (const auto it : order_) {
-    objects::Enemy& e = *it;
-    if (e.dead && ++e.deathTimer > kEnemyDeathFrames) finished.push_back(it);
-    else if (!e.dead && e.active) e.anim.Advance();
-  }
-  for (const auto it : finished) EraseCharacter(it);
+  FinishCharacters();
+  RunDownShownBars();
   for (objects::Item& item : items_)
     if (item.active && item.itemDef.transparent != 1) item.anim.Advance();
+  for (objects::Shot& s : player_.playerShots)
+    if (ShowsShot(s, world_, false, player_.dead != 0)) s.anim.Advance();
+  for (objects::Shot& s : characterShots_)
+    if (ShowsShot(s, world_, true, player_.dead != 0)) s.anim.Advance();
   if (!player_.dead) {
     player_.anim.Advance();
     return;
@@ -259,6 +260,36 @@ void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) 
   } else {
     out.next = NextState::kGameOver;
   }
+}
+
+// A defeated character that is always transparent has no picture to burst
+// and leaves at once; the others leave when their defeat animation ends.
+void PlaySession::FinishCharacters() {
+  std::vector<std::list<objects::Enemy>::iterator> finished;
+  for (const auto it : order_) {
+    objects::Enemy& e = *it;
+    if (e.dead) {
+      if (e.alwaysTransparent || ++e.deathTimer > kEnemyDeathFrames) finished.push_back(it);
+      continue;
+    }
+    if (e.active) e.anim.Advance();
+  }
+  for (const auto it : finished) EraseCharacter(it);
+}
+
+void PlaySession::CountPopupFrame() {
+  if (popup_.timer < kPopupFrames) popup_.timer += 1;
+}
+
+void PlaySession::RunDownShownBars() {
+  for (const auto it : order_)
+    if (ShowsHpBar(*it) && ShowsCharacter(*it, world_)) RunDownHpBar(it->hpBar);
+  if (ShowsHpBar(player_)) RunDownHpBar(player_.hpBar);
+}
+
+void PlaySession::CountStillFrame() {
+  CountPopupFrame();
+  RunDownShownBars();
 }
 
 }  // namespace vh::game

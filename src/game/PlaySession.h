@@ -76,6 +76,10 @@ class PlaySession {
   void ReleaseButtons() { suppressButtons_ = 0; }
   // The sounds played outside a play frame (closing a message), in order.
   std::vector<int> TakeSounds() { return std::exchange(world_.sounds, {}); }
+  // A drawing of the game view outside the play state: the popup's time and
+  // the hit-point bars of what is shown move on, as with every drawing, while
+  // animations and defeat animations stand still.
+  void CountStillFrame();
 
   // State read by the scene and the traces.
   const objects::World& World() const { return world_; }
@@ -138,6 +142,9 @@ class PlaySession {
   void UpdateShots(std::list<objects::Shot>& shots);
   void TrimLists();
   void FinishFrame(const input::InputState& input, FrameResult& out);
+  void FinishCharacters();
+  void CountPopupFrame();
+  void RunDownShownBars();
   void Act(int result, FrameResult& out);
 
   // Interactions.

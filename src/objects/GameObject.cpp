@@ -87,10 +87,16 @@ int GameObject::MoveVertical(const World& world, int mode) {
   return ClampY(world, mode);
 }
 
+ScreenPos GameObject::ScreenPosIn(const World& world) const {
+  return {Trunc(x - drawOffsetX - Trunc(world.cameraX.pos)),
+          Trunc(y - drawOffsetY - Trunc(world.cameraY.pos))};
+}
+
 void GameObject::ComputeScreenRect(const World& world) {
-  screenLeft = Trunc(x - drawOffsetX - Trunc(world.cameraX.pos));
+  const ScreenPos at = ScreenPosIn(world);
+  screenLeft = at.left;
   screenRight = screenLeft + drawWidth - 1;
-  screenTop = Trunc(y - drawOffsetY - Trunc(world.cameraY.pos));
+  screenTop = at.top;
   screenBottom = screenTop + drawHeight - 1;
 }
 

@@ -29,6 +29,12 @@ struct IntRect {
   friend bool operator==(const IntRect&, const IntRect&) = default;
 };
 
+// The top-left corner of a sprite on the 640 x 480 screen.
+struct ScreenPos {
+  int32_t left = 0, top = 0;
+  friend bool operator==(const ScreenPos&, const ScreenPos&) = default;
+};
+
 struct Box {
   double left = 0, top = 0, right = 0, bottom = 0;
   bool Overlaps(const Box& o) const {
@@ -74,6 +80,8 @@ class GameObject {
   int MoveVertical(const World& world, int mode);
 
   void ComputeScreenRect(const World& world);
+  // Where ComputeScreenRect would put the sprite now, without storing it.
+  ScreenPos ScreenPosIn(const World& world) const;
   bool InView(const World& world) const;
   Box BodyBox() const { return {x, y, right, bottom}; }
 

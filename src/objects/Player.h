@@ -50,6 +50,7 @@ class Player : public Character {
 
   // Screen left follows the centred drawing while the camera follows freely.
   void ComputePlayerScreenRect(const World& world);
+  ScreenPos PlayerScreenPosIn(const World& world) const;
   // True when the player stands on a block solid for its faction or rides.
   bool Stands(const World& world) const;
 };

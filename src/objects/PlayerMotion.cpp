@@ -7,13 +7,19 @@
 
 namespace vh::objects {
 
-void Player::ComputePlayerScreenRect(const World& world) {
-  ComputeScreenRect(world);
+ScreenPos Player::PlayerScreenPosIn(const World& world) const {
+  ScreenPos at = ScreenPosIn(world);
   const CameraAxis& cam = world.cameraX;
-  if (cam.Follows() && cam.Inside()) {
-    screenLeft = 320 - (drawWidth >> 1);
-    screenRight = screenLeft + drawWidth - 1;
-  }
+  if (cam.Follows() && cam.Inside()) at.left = 320 - (drawWidth >> 1);
+  return at;
+}
+
+void Player::ComputePlayerScreenRect(const World& world) {
+  const ScreenPos at = PlayerScreenPosIn(world);
+  screenLeft = at.left;
+  screenRight = screenLeft + drawWidth - 1;
+  screenTop = at.top;
+  screenBottom = screenTop + drawHeight - 1;
 }
 
 bool Player::Stands(const World& world) const {

@@ -28,6 +28,7 @@ set(layers
   "scene: draw sound input platform stage base"
   "objects: stage base ${input_record}"
   "game: objects stage base ${input_record}"
+  "game/view: game draw objects stage base ${input_record}"
   "game/scene: game scene draw sound objects stage base ${input_record}"
   "editor: scene draw sound input platform objects stage base"
   "app/settings: base"

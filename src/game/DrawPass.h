@@ -1,0 +1,45 @@
+// What the drawing pass of the game view shows, and what showing it advances.
+// The play frame's bookkeeping and the view in the layer above share these
+// rules, so that what is drawn and what is counted never disagree.
+#pragma once
+
+#include <cstdint>
+
+#include "objects/Enemy.h"
+#include "objects/GameObject.h"
+#include "objects/Item.h"
+#include "objects/Player.h"
+#include "objects/Shot.h"
+#include "objects/World.h"
+
+namespace vh::game {
+
+inline constexpr int32_t kViewWidth = 640;
+inline constexpr int32_t kViewHeight = 480;
+// The popup is shown while its timer, counted per drawn frame, is below this.
+inline constexpr int32_t kPopupFrames = 120;
+
+// A sprite of the given size at `at` touches the 640 x 480 view.
+bool OnScreen(objects::ScreenPos at, int32_t width, int32_t height);
+// The object's sprite, placed from the current camera, touches the view.
+bool OnScreen(const objects::GameObject& o, const objects::World& world);
+
+// A character drawn as nothing this frame (transparent now or for good).
+inline bool Hidden(const objects::Character& c) { return c.transparentNow != 0 || c.alwaysTransparent != 0; }
+
+// A living character that the pass draws: present by the switch flags and on screen.
+bool ShowsCharacter(const objects::Enemy& e, const objects::World& world);
+// An item the pass draws: present, on screen and not transparent.
+bool ShowsItem(const objects::Item& item, const objects::World& world);
+// A shot the pass draws. Character shots other than lasting projectiles are
+// left out while the player is dead.
+bool ShowsShot(const objects::Shot& s, const objects::World& world, bool characterShot, bool playerDead);
+
+// The bar is drawn with a shown, living character while its timer runs.
+inline bool ShowsHpBar(const objects::Character& c) { return c.dead == 0 && c.hpBar.timer > 0 && !Hidden(c); }
+
+// One drawn frame of the bar: the changed part shrinks over the first 60
+// frames, the remaining part alone shows for the last 60.
+void RunDownHpBar(objects::HpBar& bar);
+
+}  // namespace vh::game

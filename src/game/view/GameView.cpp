@@ -1,0 +1,134 @@
+#include "game/view/GameView.h"
+
+#include "base/ShiftJis.h"
+#include "draw/BitmapList.h"
+#include "draw/Blit.h"
+#include "game/DrawPass.h"
+#include "game/view/Blocks.h"
+#include "game/view/Darkness.h"
+#include "game/view/Hud.h"
+#include "game/view/ObjectDrawing.h"
+#include "game/view/PaletteCycle.h"
+
+namespace vh::game::view {
+namespace {
+
+using base::Sjis;
+
+constexpr int kGoSignFrames = 50;
+constexpr int kMarkCycle = 96;
+constexpr int kMarksShownAbove = 63;
+constexpr int kMarkPictureFrames = 16;
+
+int LayerOf(int drawOrder) { return drawOrder == 1 ? 1 : 0; }
+
+// One pass over the session's state, drawing into the BackBuffer.
+class Pass {
+ public:
+  Pass(draw::DrawDevice& dd, const PlaySession& session, const ViewCounters& counters)
+      : dd_(dd), dst_(dd.BackBuffer), s_(session), w_(session.World()), counters_(counters) {}
+
+  void Player(int layer) {
+    const objects::Player& p = s_.Player();
+    if (LayerOf(p.def.drawOrder) != layer) return;
+    const objects::ScreenPos at = p.PlayerScreenPosIn(w_);
+    if (p.dead) {
+      DrawDeath(dd_, dst_, p, at, true);
+      return;
+    }
+    DrawPlayer(dd_, dst_, p, at);
+    if (ShowsHpBar(p)) DrawHpBar(dd_, dst_, p, at);
+  }
+
+  void Items() {
+    for (const objects::Item& item : s_.Items())
+      if (ShowsItem(item, w_)) DrawItem(dd_, dst_, item, item.ScreenPosIn(w_));
+  }
+
+  void Characters(int layer) {
+    for (const objects::Enemy& e : s_.Characters()) {
+      if (LayerOf(e.def.drawOrder) != layer) continue;
+      if (e.dead) {
+        DrawDeath(dd_, dst_, e, e.ScreenPosIn(w_), false);
+      } else if (ShowsCharacter(e, w_)) {
+        const objects::ScreenPos at = e.ScreenPosIn(w_);
+        DrawEnemy(dd_, dst_, e, at);
+        if (ShowsHpBar(e)) DrawHpBar(dd_, dst_, e, at);
+      }
+    }
+  }
+
+  // Every 96 passes the marks show for the last 32, two pictures of 16 each.
+  void CarriedMarks(int layer) {
+    if (counters_.carriedMarks <= kMarksShownAbove) return;
+    const int picture = (counters_.carriedMarks / kMarkPictureFrames) % 2;
+    for (const objects::Enemy& e : s_.Characters()) {
+      if (LayerOf(e.def.drawOrder) != layer || e.carried.Empty() || Hidden(e) || !ShowsCharacter(e, w_))
+        continue;
+      DrawItemMark(dd_, dst_, e.carried.itemDef.graphic, picture, e.ScreenPosIn(w_), e.drawWidth);
+    }
+  }
+
+  void Shots() {
+    const bool playerDead = s_.Player().dead != 0;
+    for (const objects::Shot& shot : s_.Player().playerShots)
+      if (ShowsShot(shot, w_, false, playerDead)) DrawShot(dd_, dst_, shot, shot.ScreenPosIn(w_));
+    for (const objects::Shot& shot : s_.CharacterShots())
+      if (ShowsShot(shot, w_, true, playerDead)) DrawShot(dd_, dst_, shot, shot.ScreenPosIn(w_));
+  }
+
+  void Darkness() {
+    const objects::Player& p = s_.Player();
+    DrawDarkness(dd_, dst_, p, p.PlayerScreenPosIn(w_));
+  }
+
+  void Hud(const ViewContext& ctx) {
+    DrawHud(dd_, dst_, s_, ctx);
+    DrawTimer(dd_, dst_, s_.TimeLeft());
+    const objects::Player& p = s_.Player();
+    DrawPopup(dd_, dst_, s_.CurrentPopup(), p, p.PlayerScreenPosIn(w_), ctx.messageFont);
+  }
+
+  void PlayHints(const ViewContext& ctx, bool play) {
+    if (play && s_.FrameCount() >= 1 && s_.FrameCount() <= kGoSignFrames)
+      draw::DDBlt(dd_, dst_, {288, 224}, dd_.SurfaceTable[draw::kBmpFontSP], {192, 160, 64, 32}, 1);
+    if (ctx.mode.testPlay) {
+      DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ｴﾃﾞｨｯﾄ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
+    } else if (play && ctx.mode.playMode == kPlayModeReplay) {
+      DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ﾀｲﾄﾙ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
+    }
+  }
+
+ private:
+  draw::DrawDevice& dd_;
+  draw::SurfaceDesc& dst_;
+  const PlaySession& s_;
+  const objects::World& w_;
+  const ViewCounters& counters_;
+};
+
+}  // namespace
+
+void DrawGameView(draw::DrawDevice& dd, const PlaySession& session, const ViewContext& ctx,
+                  ViewCounters& counters, ViewPass pass) {
+  DrawBackground(dd, dd.BackBuffer, ctx.background, session.World());
+  if (pass.stageHidden) return;
+  Pass p(dd, session, counters);
+  DrawBlocks(dd, dd.BackBuffer, session.World(), 0);
+  p.Player(0);
+  p.Items();
+  p.Characters(0);
+  p.CarriedMarks(0);
+  p.Shots();
+  DrawBlocks(dd, dd.BackBuffer, session.World(), 1);
+  p.Player(1);
+  p.Characters(1);
+  p.CarriedMarks(1);
+  p.Darkness();
+  p.Hud(ctx);
+  p.PlayHints(ctx, pass.play);
+  CyclePalette(dd, counters);
+  counters.carriedMarks = (counters.carriedMarks + 1) % kMarkCycle;
+}
+
+}  // namespace vh::game::view

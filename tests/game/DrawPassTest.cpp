@@ -1,0 +1,140 @@
+// The bookkeeping the play frame does for its drawing pass: hit-point bars of
+// shown characters run down, shots on screen animate, defeated characters
+// leave when their defeat animation ends.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "TestStage.h"
+#include "game/DrawPass.h"
+
+namespace vh::game {
+namespace {
+
+using test::Play;
+using test::TestStage;
+
+// An enemy standing in view at column 10 and one two screens away.
+std::vector<std::string> TwoEnemies() {
+  std::string row(64, ' ');
+  row[10] = 'E';
+  row[60] = 'E';
+  std::vector<std::string> rows(12);
+  rows.push_back(row);
+  rows.push_back("  P");
+  rows.push_back(std::string(64, '#'));
+  return rows;
+}
+
+objects::Enemy& Nth(Play& play, int n) { return *std::next(play.session.MutableCharacters().begin(), n); }
+
+TEST(DrawPass, HpBarsRunDownOnlyWhileTheirCharacterIsShown) {
+  struct Case {
+    int frames;
+    int timer;     // of the enemy in view
+    double delta;  // of the enemy in view
+  };
+  // A 1-point hit on 3 hit points: delta -50/3, decay a sixtieth of that.
+  const double d0 = -50.0 / 3;
+  const Case cases[] = {{1, 119, d0 - d0 / 60},
+                        {59, 61, d0 - 59 * (d0 / 60)},
+                        {60, 60, d0 - 60 * (d0 / 60)},
+                        {61, 59, 0.0},
+                        {120, 0, 0.0},
+                        {130, 0, 0.0}};
+  for (const Case& c : cases) {
+    TestStage t;
+    Play play(t.Build(TwoEnemies()));
+    for (int n : {0, 1}) Nth(play, n).ApplyHpChange(-1);
+    play.Frames(c.frames);
+    EXPECT_EQ(Nth(play, 0).hpBar.timer, c.timer) << c.frames;
+    EXPECT_NEAR(Nth(play, 0).hpBar.delta, c.delta, 1e-9) << c.frames;
+    EXPECT_EQ(Nth(play, 1).hpBar.timer, 120) << "off screen, after " << c.frames;
+  }
+}
+
+TEST(DrawPass, ThePlayersBarRunsDownWhileItLives) {
+  TestStage t;
+  Play play(t.Build(TwoEnemies()));
+  play.session.MutablePlayer().ApplyHpChange(-2);
+  play.Frames(30);
+  EXPECT_EQ(play.session.Player().hpBar.timer, 90);
+}
+
+// Outside the play state the view is drawn with everything standing still
+// but the popup's time and the bars, which count every drawing.
+TEST(DrawPass, AStillFrameCountsThePopupAndTheBarsOnly) {
+  TestStage t;
+  Play play(t.Build(TwoEnemies()));
+  play.Frames(1);
+  objects::Enemy& e = Nth(play, 0);
+  e.ApplyHpChange(-1);
+  play.session.MutablePlayer().ApplyHpChange(-1);
+  const objects::Animation anim = e.anim, playerAnim = play.session.Player().anim;
+  const int32_t popup = play.session.CurrentPopup().timer;
+  for (int i = 0; i < 10; ++i) play.session.CountStillFrame();
+  EXPECT_EQ(e.hpBar.timer, 110);
+  EXPECT_EQ(Nth(play, 1).hpBar.timer, 0) << "never hit";
+  EXPECT_EQ(play.session.Player().hpBar.timer, 110);
+  EXPECT_EQ(play.session.CurrentPopup().timer, std::min(popup + 10, kPopupFrames));
+  EXPECT_EQ(e.anim, anim);
+  EXPECT_EQ(play.session.Player().anim, playerAnim);
+}
+
+TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirAnimation) {
+  for (const int transparent : {0, 1}) {
+    TestStage t;
+    Play play(t.Build(TwoEnemies()));
+    objects::Enemy& e = Nth(play, 0);
+    e.alwaysTransparent = transparent;
+    e.dead = 1;
+    const int frames = transparent ? 1 : kEnemyDeathFrames + 1;
+    play.Frames(frames - 1);
+    EXPECT_EQ(play.session.Characters().size(), 2u) << transparent;
+    play.Frames(1);
+    EXPECT_EQ(play.session.Characters().size(), 1u) << transparent;
+  }
+}
+
+// A shot standing in view animates once per sub-step and once more for the
+// frame's drawing; one out of view only per sub-step.
+TEST(DrawPass, ShotsOnScreenAdvanceTheirAnimationForTheDrawing) {
+  TestStage t;
+  Play play(t.Build(TwoEnemies()));
+  const objects::World& w = play.session.World();
+  for (const double x : {w.cameraX.pos + 100, w.cameraX.pos + 660}) {
+    objects::Shot s;
+    s.anim.table = objects::ShotPoses();
+    s.anim.SetPose(1);
+    s.flying = 1;
+    s.drawWidth = s.width = 16;
+    s.drawHeight = s.height = 16;
+    s.x = x;
+    s.right = x + 15;
+    s.y = w.cameraY.pos + 100;
+    s.bottom = s.y + 15;
+    play.session.MutablePlayer().playerShots.push_back(s);
+  }
+  const int n = w.units.n;
+  play.Frames(1);
+  objects::Animation expected;
+  expected.table = objects::ShotPoses();
+  expected.SetPose(1);
+  for (int i = 0; i < n + 1; ++i) expected.Advance();
+  const auto& shots = play.session.Player().playerShots;
+  ASSERT_EQ(shots.size(), 1u) << "the shot out of view leaves";
+  EXPECT_EQ(shots.front().anim, expected);
+}
+
+TEST(DrawPass, OnScreenIsAnyOverlapOfTheSpriteWithTheView) {
+  struct Case {
+    objects::ScreenPos at;
+    bool on;
+  };
+  const Case cases[] = {{{-32, 0}, false}, {{-31, 0}, true},  {{639, 479}, true},
+                        {{640, 0}, false}, {{0, 480}, false}, {{0, -31}, true}};
+  for (const Case& c : cases) EXPECT_EQ(OnScreen(c.at, 32, 32), c.on) << c.at.left << "," << c.at.top;
+}
+
+}  // namespace
+}  // namespace vh::game

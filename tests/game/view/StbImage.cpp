@@ -1,0 +1,3 @@
+// The PNG decoder that reads the reference pictures.
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
