@@ -3,7 +3,9 @@
 // that destruction runs in reverse.
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
 #include "app/messages/AppDiagnostics.h"
@@ -16,6 +18,7 @@
 #include "base/RangeFallbacks.h"
 #include "draw/DrawDevice.h"
 #include "draw/SystemFont.h"
+#include "game/PlayProgress.h"
 #include "input/InputContext.h"
 #include "input/InputDevices.h"
 #include "platform/InstanceLock.h"
@@ -65,6 +68,11 @@ struct RunData {
   stage::Palette palette;
   std::unique_ptr<stage::StageLoaderHost> loaderHost;
   std::unique_ptr<stage::StageLoader> loader;
+  game::PlayProgress progress;
+  bool testPlay = false;  // the editor's test play: back to it after the game
+  // The user stage played from the edit menu: the first of its series, whose
+  // side file keeps the best score.
+  std::optional<std::filesystem::path> userStage;
 };
 
 struct SceneState {

@@ -28,6 +28,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   std::string root = ".";
   uint64_t frames = 0;
   std::vector<std::string> screenshots;
+  std::string playFile;
 
   CLI::App cli{"Vormholt+: play and build side-scrolling action stages"};
   cli.add_option("--root", root, "data folder to work in")->check(CLI::ExistingDirectory);
@@ -35,6 +36,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   cli.add_option("--script", options.scriptPath, "input script")->check(CLI::ExistingFile);
   auto* framesOption = cli.add_option("--frames", frames, "close after N frames");
   cli.add_option("--screenshot", screenshots, "save the picture of frame N: N:FILE.png");
+  cli.add_option("--play", playFile, "play this stage file at once")->check(CLI::ExistingFile);
 
   try {
     cli.parse(argc, argv);
@@ -57,6 +59,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   if (!options.scriptPath.empty()) {
     options.scriptPath = std::filesystem::absolute(options.scriptPath, ec).string();
   }
+  if (!playFile.empty()) options.playFile = std::filesystem::absolute(playFile, ec);
   for (ScreenshotRequest& request : options.screenshots) {
     request.file = std::filesystem::absolute(request.file, ec);
   }

@@ -21,6 +21,9 @@ struct AppOptions {
   std::string scriptPath;
   std::optional<uint64_t> frames;  // post the close request after this many frames
   std::vector<ScreenshotRequest> screenshots;
+  // Start in the game with this user stage, as the edit menu's play entry
+  // would; leaving the game goes to the title.
+  std::optional<std::filesystem::path> playFile;
 };
 
 // Parses argv. On --help or a bad option returns nothing with `exitCode` set

@@ -16,7 +16,16 @@ FlowFrame GameFlow::Step(input::InputState& input, uint16_t directKeys, SubStepS
   if (state_ == GameState::kEntry) Enter(input, out);
   out.state = state_;
   RunState(input, directKeys, replay, out);
+  CountStillDrawing(out);
   return out;
+}
+
+// Every drawing of the view outside the play state moves the popup's time and
+// the hit-point bars on; the play frame keeps its own count.
+void GameFlow::CountStillDrawing(const FlowFrame& out) {
+  if (!out.drawView || out.state == GameState::kPlay) return;
+  if (out.state == GameState::kPauseMenu && stageHiddenWhilePaused_) return;
+  session_.CountStillFrame();
 }
 
 void GameFlow::RunState(input::InputState& input, uint16_t directKeys, SubStepSource* replay,

@@ -28,6 +28,9 @@ class GameFlow {
 
   // The scene AdvanceAfterClear chose; taken when the fade-out completes.
   void SetNextScene(FlowScene scene) { nextScene_ = scene; }
+  // The construction file's switch that hides the stage behind the pause
+  // menu: the view is then not drawn there.
+  void SetStageHiddenWhilePaused(bool hidden) { stageHiddenWhilePaused_ = hidden; }
   // The replay save keys, asked by the states that offer them; null: none.
   void SetHotKeys(ReplayHotKeys* hotKeys) { hotKeys_ = hotKeys; }
 
@@ -42,6 +45,7 @@ class GameFlow {
   const PlaySession& Session() const { return session_; }
   const PlayProgress& Progress() const { return progress_; }
   const RunMode& Mode() const { return mode_; }
+  bool StageHiddenWhilePaused() const { return stageHiddenWhilePaused_; }
 
  private:
   static constexpr int32_t kEntering = 0;
@@ -58,6 +62,7 @@ class GameFlow {
   void ClearShow(input::InputState& input, uint16_t directKeys, FlowFrame& out);
   void GameOver(const input::InputState& input, uint16_t directKeys, FlowFrame& out);
   void FadeOut(FlowFrame& out);
+  void CountStillDrawing(const FlowFrame& out);
 
   // The pause key and the replay save keys that the menu-like states check
   // first; true when the frame is used up.
@@ -82,6 +87,7 @@ class GameFlow {
   bool replayRestart_ = false;
   input::MenuCursor cursor_;
   ReplayHotKeys* hotKeys_ = nullptr;
+  bool stageHiddenWhilePaused_ = false;
 };
 
 }  // namespace vh::game

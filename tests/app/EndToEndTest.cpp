@@ -113,6 +113,37 @@ TEST_F(EndToEnd, TheLaunchDialogChoosesTheRendererAndRemembersIt) {
   EXPECT_NE(ReadAll(root / "Report.txt").find("Draw : DirectDraw\n"), std::string::npos);
 }
 
+// --play: a hand-written stage built by vormholt-cli, played to its goal. The
+// clear keeps the best score in the stage's side file; the decide press on
+// the clear show goes on to the select screen.
+TEST_F(EndToEnd, PlayingAStageToItsGoalKeepsItsBestScoreBesideIt) {
+  const fs::path stage = root / "user_data" / "stg3" / "goal.stg3p432";
+  const std::string build = std::string(VH_CLI) + " stage build " + VH_TEST_DATA +
+                            "/stages/reach-goal.json -o " + stage.string();
+  ASSERT_EQ(std::system(build.c_str()), 0);
+  WriteFile("script.txt",
+            "0\n"
+            "100 Right  # after the fade-in and the banner: walk over the item to the goal\n"
+            "200\n"
+            "400 Z      # the clear show has shown the rate: go on\n"
+            "401\n");
+  const RunResult result =
+      Run("--play " + stage.string() + " --script " + (root / "script.txt").string() + " --frames 480");
+  EXPECT_EQ(result.exitCode, 0) << result.stderrText;
+  EXPECT_EQ(result.stderrText, kCleanExit);
+  const std::string best = ReadAll(root / "user_data" / "stg3" / "goal.erc");
+  ASSERT_EQ(best.size(), 4u);
+  EXPECT_EQ(best, std::string("\x64\0\0\0", 4)) << "the clear rate of 100 is the score";
+}
+
+TEST_F(EndToEnd, AStageThatDoesNotLoadIsShownAndTheTitleComesInstead) {
+  WriteFile("broken.stg3p432", "not a stage");
+  const RunResult result = Run("--play " + (root / "broken.stg3p432").string() + " --frames 5");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_NE(result.stderrText.find("エラー: "), std::string::npos) << result.stderrText;
+  EXPECT_NE(result.stderrText.find(kCleanExit), std::string::npos) << result.stderrText;
+}
+
 // Decodes a screenshot into XRGB pixels (alpha dropped).
 std::vector<uint32_t> LoadPicture(const fs::path& file) {
   int width = 0, height = 0, channels = 0;

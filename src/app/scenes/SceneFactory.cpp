@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "app/play/GameRunSetup.h"
 #include "draw/BitmapList.h"
+#include "game/scene/GameScene.h"
 #include "scene/PlaceholderScene.h"
 #include "sound/Music.h"
 
@@ -47,6 +49,7 @@ scene::PlaceholderScene::Setup SetupFor(AppState& app, scene::SceneId id) {
 
 SceneManager::Factory MakeSceneFactory(AppState& app) {
   return [&app](scene::SceneId id) -> std::unique_ptr<scene::Scene> {
+    if (id == scene::SceneId::kGame) return std::make_unique<game::GameScene>(*app.scenes.context, MakeGameRun(app));
     return std::make_unique<scene::PlaceholderScene>(*app.scenes.context, SetupFor(app, id));
   };
 }

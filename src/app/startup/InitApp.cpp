@@ -1,5 +1,6 @@
 #include "app/startup/InitApp.h"
 
+#include "app/play/GameRunSetup.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/stage/AppStageLoaderHost.h"
 #include "app/startup/DisplayMode.h"
@@ -180,6 +181,7 @@ bool InitApp(AppState& app) {
   input::LoadKeyAssignment(app.data.CustomKeyFile(), app.input.keys);
   CreateStageLoader(app);
   CreateScenes(app);
+  if (app.options.playFile) StartWithStage(app, *app.options.playFile);
   return true;
 }
 

@@ -1,0 +1,21 @@
+// The game scene's run as the application holds it, and starting a run
+// straight from a stage file (`vormholt --play FILE`).
+#pragma once
+
+#include <filesystem>
+
+#include "app/AppState.h"
+#include "game/scene/GameScene.h"
+
+namespace vh::app {
+
+// What a new game scene plays: the run progress, the play mode of the scene
+// switch, the records and the loader of the next stage.
+game::GameRun MakeGameRun(AppState& app);
+
+// Loads `file` as a user stage and makes the game the first scene, as the
+// edit menu's play entry does. A file that does not load is shown in a
+// message box and the title comes first instead.
+void StartWithStage(AppState& app, const std::filesystem::path& file);
+
+}  // namespace vh::app
