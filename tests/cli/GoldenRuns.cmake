@@ -27,7 +27,7 @@ function(play name frames options out_var)
     check("${code}" "stage build ${name}" "${err}")
   endif()
   execute_process(COMMAND "${CLI}" play "${stage}" --root "${WORK}/root" --script "${DATA}/${name}.script"
-                          --frames ${frames} --trace "${WORK}/${name}.trace" ${options}
+                          --frames ${frames} --trace "${WORK}/${name}.trace" --no-draw ${options}
                   RESULT_VARIABLE code OUTPUT_VARIABLE summary ERROR_VARIABLE err)
   check("${code}" "play ${name}" "${err}")
   file(READ "${WORK}/${name}.trace" trace)

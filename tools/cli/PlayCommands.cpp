@@ -1,7 +1,7 @@
 // vormholt-cli play: plays a stage file as a stage from the edit menu, with
 // keys from an input script, and prints how the run ended; optionally a
 // trace line per frame. The frame hooks are where per-frame work plugs in:
-// the trace here, the drawing pass (which --no-draw leaves out) beside it.
+// the drawing pass (which --no-draw leaves out) and the trace.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -14,6 +14,7 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
 #include "JsonInput.h"
+#include "PlayDrawing.h"
 #include "PlayLoop.h"
 #include "game/StateDump.h"
 #include "input/KeyAssignment.h"
@@ -34,6 +35,7 @@ struct PlayOptions {
   bool traceObjects = false;
   bool timedemo = false;
   bool noDraw = false;
+  std::vector<std::string> screenshots;  // N:FILE.png
 };
 
 // A stage from the edit menu: world -2, stage 1, the user stages' lives.
@@ -68,6 +70,25 @@ game::PlayProgress UserStageProgress(const base::DataFolder& data) {
   return progress;
 }
 
+std::vector<Screenshot> ParseScreenshots(const std::vector<std::string>& texts) {
+  std::vector<Screenshot> shots;
+  for (const std::string& text : texts) {
+    const auto colon = text.find(':');
+    Screenshot shot;
+    std::size_t used = 0;
+    try {
+      shot.frame = std::stoull(text.substr(0, colon), &used);
+    } catch (const std::exception&) {
+      used = 0;
+    }
+    if (colon == std::string::npos || used != colon || colon + 1 == text.size())
+      Fail("--screenshot expects N:FILE.png, got " + text);
+    shot.file = text.substr(colon + 1);
+    shots.push_back(std::move(shot));
+  }
+  return shots;
+}
+
 void PrintSummary(const PlaySummary& summary, const game::GameFlow& flow) {
   const game::PlaySession& session = flow.Session();
   Json out;
@@ -95,6 +116,14 @@ void Play(const PlayOptions& options) {
   game::GameFlow flow(progress, kUserStage, loaded->stage, true);
 
   std::vector<FrameHook> hooks;
+  std::unique_ptr<PlayDrawing> drawing;
+  if (!options.noDraw) {
+    drawing = std::make_unique<PlayDrawing>(data, loaded->stage.settings, kUserStage,
+                                            ParseScreenshots(options.screenshots));
+    hooks.emplace_back([&drawing](const PlayedFrame& f) { drawing->Draw(f); });
+  } else if (!options.screenshots.empty()) {
+    Fail("--screenshot needs the drawing pass that --no-draw leaves out");
+  }
   std::ofstream trace;
   if (!options.trace.empty()) {
     trace.open(options.trace, std::ios::binary | std::ios::trunc);
@@ -133,6 +162,7 @@ void RegisterPlayCommands(CLI::App& app) {
   play->add_flag("--trace-objects", options->traceObjects, "Add every character to the trace lines");
   play->add_flag("--timedemo", options->timedemo, "Print the frames per second reached to stderr");
   play->add_flag("--no-draw", options->noDraw, "Leave out the drawing pass");
+  play->add_option("--screenshot", options->screenshots, "Save the picture of frame N: N:FILE.png (repeatable)");
   play->callback([options] { Play(*options); });
 }
 
