@@ -8,38 +8,18 @@
 
 #include "BenchStages.h"
 #include "draw/Draw.h"
+#include "game/view/GamePictures.h"
 #include "game/view/GameView.h"
 #include "platform/Diagnostics.h"
 
 namespace vh::game {
 namespace {
 
-constexpr int kGameBitmaps[] = {draw::kBmpWindow,
-                                draw::kBmpFont32,
-                                draw::kBmpFont16,
-                                draw::kBmpFont10,
-                                draw::kBmpBlock,
-                                draw::kBmpCharacter1,
-                                draw::kBmpCharacter1Mirror,
-                                draw::kBmpCharacter2,
-                                draw::kBmpCharacter2Mirror,
-                                draw::kBmpCharacter3,
-                                draw::kBmpCharacter3Mirror,
-                                draw::kBmpCharacter4,
-                                draw::kBmpCharacter4Mirror,
-                                draw::kBmpShot,
-                                draw::kBmpItem,
-                                draw::kBmpAccessory,
-                                draw::kBmpFontSP};
-
 struct Device {
   explicit Device(int bits) : dd(diag, VH_GAME_DIR) {
     draw::DDInitParams params;
     params.colorBits = bits;
-    const std::string palette = dd.bitmapList[draw::kBmpPalette].fileName;
-    ready = draw::DDInit(dd, params) && draw::DDLoadPaletteFromFile(dd, dd.TruePalette, palette) &&
-            draw::DDSetTransmit(dd, palette) && draw::DDCreateSurfaceFromBitmapList(dd, kGameBitmaps);
-    dd.ShownPalette = dd.TruePalette;
+    ready = draw::DDInit(dd, params) && view::LoadGamePictures(dd);
     const std::filesystem::path grass = std::filesystem::path(VH_GAME_DIR) / "bmp" / "背景＿草原.bmp";
     ready = ready && draw::CreateSurfaceFromPath(dd, background, grass, 0, 0, 0) == draw::kCreateOk;
   }

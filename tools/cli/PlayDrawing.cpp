@@ -4,10 +4,9 @@
 #include <string_view>
 
 #include "CliSupport.h"
-#include "draw/BitmapList.h"
-#include "draw/PaletteOps.h"
 #include "draw/Present.h"
 #include "draw/Surfaces.h"
+#include "game/view/GamePictures.h"
 #include "platform/PngWriter.h"
 #include "scene/StageBackground.h"
 
@@ -24,12 +23,8 @@ PlayDrawing::PlayDrawing(const base::DataFolder& data, const stage::StageSetting
     : dd_(diagnostics_, data.root), drawing_(dd_), screenshots_(std::move(screenshots)) {
   draw::DDInitParams params;
   params.colorBits = kColorBits;
-  const std::string_view palette = dd_.bitmapList[draw::kBmpPalette].fileName;
-  if (!draw::DDInit(dd_, params) || !draw::DDLoadPaletteFromFile(dd_, dd_.TruePalette, palette) ||
-      !draw::DDSetTransmit(dd_, palette) || !draw::DDCreateSurfaceFromBitmapList(dd_, game::GameBitmaps())) {
+  if (!draw::DDInit(dd_, params) || !game::view::LoadGamePictures(dd_))
     Fail("cannot load the game's pictures from " + (data.root / "bmp").string());
-  }
-  dd_.ShownPalette = dd_.TruePalette;
   LoadBackground(data, settings);
   OpenMessageFont();
   drawing_.context.mode = mode;

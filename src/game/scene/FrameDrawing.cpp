@@ -1,9 +1,7 @@
 #include "game/scene/FrameDrawing.h"
 
-#include <array>
 #include <string>
 
-#include "draw/BitmapList.h"
 #include "draw/Fade.h"
 #include "draw/PaletteNumbers.h"
 #include "game/view/Darkness.h"
@@ -19,20 +17,7 @@ using namespace vh::draw;
 
 constexpr double kFadeStep = 6.0;
 
-constexpr std::array<int, 27> kGameBitmaps{
-    kBmpFont32,           kBmpFont16,           kBmpFont10,
-    kBmpBlock,            kBmpCharacter1,       kBmpCharacter1Mirror,
-    kBmpCharacter2,       kBmpCharacter2Mirror, kBmpCharacter3,
-    kBmpCharacter3Mirror, kBmpCharacter4,       kBmpCharacter4Mirror,
-    kBmpShot,             kBmpCharacter1System, kBmpCharacter1MirrorSystem,
-    kBmpCharacter2System, kBmpCharacter2MirrorSystem, kBmpCharacter3System,
-    kBmpCharacter3MirrorSystem, kBmpCharacter4System, kBmpCharacter4MirrorSystem,
-    kBmpShotSystem,       kBmpItem,             kBmpItemSystem,
-    kBmpAccessory,        kBmpWindow,           kBmpFontSP};
-
 }  // namespace
-
-std::span<const int> GameBitmaps() { return kGameBitmaps; }
 
 bool FrameDrawing::Draw(const GameFlow& flow, const FlowFrame& frame) {
   const objects::Player& player = flow.Session().Player();

@@ -3,17 +3,12 @@
 // the headless player, so both draw the same pictures.
 #pragma once
 
-#include <span>
-
 #include "draw/DrawDevice.h"
 #include "game/FlowFrame.h"
 #include "game/GameFlow.h"
 #include "game/view/ViewContext.h"
 
 namespace vh::game {
-
-// The pictures a run of the game draws from, loaded when the run begins.
-std::span<const int> GameBitmaps();
 
 class FrameDrawing {
  public:

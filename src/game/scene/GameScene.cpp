@@ -8,6 +8,7 @@
 #include "draw/PaletteNumbers.h"
 #include "draw/Primitives.h"
 #include "draw/Surfaces.h"
+#include "game/view/GamePictures.h"
 #include "input/FrameInput.h"
 #include "platform/Diagnostics.h"
 #include "scene/StageBackground.h"
@@ -51,7 +52,7 @@ GameScene::GameScene(scene::SceneContext& context, GameRun run)
 
 GameScene::~GameScene() {
   if (surfacesLoaded_) {
-    for (int id : GameBitmaps()) DDReleaseSurface(ctx_.draw.SurfaceTable[static_cast<size_t>(id)]);
+    for (int id : view::GameBitmaps()) DDReleaseSurface(ctx_.draw.SurfaceTable[static_cast<size_t>(id)]);
   }
   DDReleaseSurface(background_);
   if (ctx_.globals.ActiveGameScene == this) ctx_.globals.ActiveGameScene = nullptr;
@@ -69,7 +70,7 @@ void GameScene::Update() {
 void GameScene::Perform(const FlowRequests& requests) {
   if (requests.entered) EnterStage();
   if (requests.loadSurfaces && !surfacesLoaded_) {
-    surfacesLoaded_ = DDCreateSurfaceFromBitmapList(ctx_.draw, GameBitmaps());
+    surfacesLoaded_ = DDCreateSurfaceFromBitmapList(ctx_.draw, view::GameBitmaps());
     if (!surfacesLoaded_) ctx_.diagnostics.OutOfMemory();
   }
   if (requests.outOfMemory) {
