@@ -16,6 +16,7 @@
 #include "game/FrameResult.h"
 #include "game/PlayProgress.h"
 #include "input/InputState.h"
+#include "objects/ActionHost.h"
 #include "objects/Enemy.h"
 #include "objects/Item.h"
 #include "objects/Player.h"
@@ -39,7 +40,7 @@ struct Popup {
   int32_t timer = 0;
 };
 
-class PlaySession {
+class PlaySession : private objects::ActionHost {
  public:
   PlaySession(PlayProgress& progress, RunMode mode) : progress_(progress), mode_(mode) {}
   PlaySession(const PlaySession&) = delete;
@@ -104,6 +105,13 @@ class PlaySession {
   const Popup& CurrentPopup() const { return popup_; }
 
  private:
+  // What actions create (objects::ActionHost).
+  void SpawnShots(objects::Character& owner, const objects::ActionSlot& slot) override;
+  void SummonCharacters(objects::Character& owner, const objects::ActionSlot& slot) override;
+  void SummonItems(objects::Character& owner, const objects::ActionSlot& slot) override;
+  void SwingSword(objects::Player& owner, const objects::ActionSlot& slot) override;
+  bool SpawnBlocked(const objects::Character& body) const override;
+
   // Set-up.
   void SetUpCamera(const stage::StageSettings& settings, int widthChips, int rows);
   void CopyBlocks(const stage::StageMap& map);
