@@ -70,13 +70,31 @@ void WriteCharacters(JsonLine& j, const PlaySession& s) {
     j.Double("vy", e.vy);
     j.Int("hpNow", e.hpNow);
     j.Int("dead", e.dead);
+    j.Int("facing", e.facing);
+    j.Int("flying", e.flying);
+    j.Int("pose", e.anim.pose);
+    j.Int("riding", e.riding);
+    j.Close();
+  }
+  j.CloseArray();
+}
+
+void WriteShots(JsonLine& j, const char* key, const std::list<objects::Shot>& shots) {
+  j.OpenArray(key);
+  for (const objects::Shot& s : shots) {
+    j.Open();
+    j.Int("id", s.id);
+    j.Double("x", s.x);
+    j.Double("y", s.y);
+    j.Double("vx", s.vx);
+    j.Double("vy", s.vy);
     j.Close();
   }
   j.CloseArray();
 }
 
 // The fields after any leading ones: the player, camera, counters, sounds
-// and, optionally, every character.
+// and, optionally, every character and shot.
 void WriteState(JsonLine& j, const PlaySession& s, const std::vector<int>& sounds, bool withCharacters) {
   WritePlayer(j, s.Player());
   j.Open("camera");
@@ -98,7 +116,10 @@ void WriteState(JsonLine& j, const PlaySession& s, const std::vector<int>& sound
   j.OpenArray("sounds");
   for (int id : sounds) j.Int(nullptr, id);
   j.CloseArray();
-  if (withCharacters) WriteCharacters(j, s);
+  if (!withCharacters) return;
+  WriteCharacters(j, s);
+  WriteShots(j, "playerShots", s.Player().playerShots);
+  WriteShots(j, "characterShots", s.CharacterShots());
 }
 
 }  // namespace
