@@ -31,6 +31,8 @@ class GameFlow {
   // The construction file's switch that hides the stage behind the pause
   // menu: the view is then not drawn there.
   void SetStageHiddenWhilePaused(bool hidden) { stageHiddenWhilePaused_ = hidden; }
+  // The palette that summons and shot drops build from; it must outlive the flow.
+  void SetPalette(const stage::Palette* palette) { session_.SetPalette(palette); }
   // The replay save keys, asked by the states that offer them; null: none.
   void SetHotKeys(ReplayHotKeys* hotKeys) { hotKeys_ = hotKeys; }
 

@@ -114,6 +114,7 @@ bool PlaySession::RunSubStep(int subStep, input::InputState& input, SubStepSourc
   if (!player_.dead && !step(UpdateCharacters(false, input))) return false;
   if (!player_.dead) UpdateShots(player_.playerShots);
   UpdateShots(characterShots_);
+  if (!player_.dead && !step(ShotsAgainstObjects(input))) return false;
   TrimLists();
   if (!player_.dead && !step(PlayerAgainstItems(input))) return false;
   return true;
@@ -203,26 +204,16 @@ int PlaySession::PlayerSquash() {
   return kResultNone;
 }
 
-// Shots move and leave; their behaviour and hits come with the actions that
-// fire them.
-void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
-  for (auto it = shots.begin(); it != shots.end();) {
-    objects::Shot& s = *it;
-    s.anim.Advance();
-    if (!s.flying) s.vy += world_.units.stepGravity;
-    s.MoveVertical(world_, objects::kClampMap);
-    s.MoveHorizontal(world_, objects::kClampMap);
-    const bool finished = !s.InView(world_) || s.anim.Cell() == objects::kFinished;
-    it = finished ? shots.erase(it) : std::next(it);
-  }
-}
-
 void PlaySession::TrimLists() {
   while (characters_.size() > kListCap) {
     EraseCharacter(std::prev(characters_.end()));
   }
-  while (characterShots_.size() > kListCap) characterShots_.pop_back();
-  while (player_.playerShots.size() > kListCap) player_.playerShots.pop_back();
+  for (auto* shots : {&characterShots_, &player_.playerShots}) {
+    std::size_t kept = 0;
+    for (objects::Shot& s : *shots)
+      if (++kept > kListCap) EndShot(s);
+  }
+  SweepShots();
 }
 
 void PlaySession::RemoveFromFactions(const objects::Character* c) {

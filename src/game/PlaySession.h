@@ -18,10 +18,12 @@
 #include "input/InputState.h"
 #include "objects/ActionHost.h"
 #include "objects/Enemy.h"
+#include "objects/Formations.h"
 #include "objects/Item.h"
 #include "objects/Player.h"
 #include "objects/Shot.h"
 #include "objects/World.h"
+#include "stage/Palette.h"
 #include "stage/Stage.h"
 
 namespace vh::game {
@@ -57,6 +59,12 @@ class PlaySession : private objects::ActionHost {
   // replay save keys, asked after the pause key.
   FrameResult RunPlayFrame(input::InputState& input, uint16_t directKeys,
                            SubStepSource* replay = nullptr, ReplayHotKeys* hotKeys = nullptr);
+
+  // The palette that summons and shot drops build their objects from; it
+  // must outlive the session's use of it. Without one nothing is summoned.
+  void SetPalette(const stage::Palette* palette) { palette_ = palette; }
+  // What actions create through; tests call it directly.
+  objects::ActionHost& Host() { return *this; }
 
   // The pause menu's retry: lives and score of the stage start, set up again.
   void RetryFromPause(const input::InputState& input = {});
@@ -94,6 +102,9 @@ class PlaySession : private objects::ActionHost {
   const std::array<std::vector<objects::Character*>, kFactionCount>& ObjectsByFaction() const {
     return objectsByFaction_;
   }
+  const std::array<std::vector<objects::Shot*>, kFactionCount>& ShotsByFaction() const {
+    return shotsByFaction_;
+  }
   const PlayProgress& Progress() const { return progress_; }
   int32_t TimeLeft() const { return timeLeft_; }
   int32_t ClearItemsTaken() const { return clearItemsTaken_; }
@@ -111,6 +122,27 @@ class PlaySession : private objects::ActionHost {
   void SummonItems(objects::Character& owner, const objects::ActionSlot& slot) override;
   void SwingSword(objects::Player& owner, const objects::ActionSlot& slot) override;
   bool SpawnBlocked(const objects::Character& body) const override;
+
+  // Creation: the owner's geometry, one object of each kind, the fan's aim.
+  objects::SpawnOrigin OriginOf(objects::Character& owner);
+  bool SpawnShot(std::list<objects::Shot>& list, const objects::Placement& at, const objects::Character& owner,
+                 const stage::ActionDef& def);
+  double FanCentre(const objects::Character& owner, const stage::ActionDef& def,
+                   const objects::SpawnOrigin& origin, const objects::SpawnShape& shape);
+  bool SummonCharacter(const objects::Placement& at, const stage::CharDef& def);
+  bool SummonItem(const objects::Placement& at, int entry);
+  bool InsideMap(const objects::GameObject& o) const;
+  void SetUpSummonedActions(objects::Enemy& e);
+  int FrameRate() const;
+  static int32_t TakeId(int32_t& next);
+
+  // Shot lists: ending a shot marks it, a sweep unlinks and deletes the marked.
+  void LinkShot(objects::Shot& s);
+  void EndShot(objects::Shot& s);
+  void SweepShots();
+  int ShotsAgainstObjects(const input::InputState& input);
+  int ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input);
+  void ShotsAgainstShots();
 
   // Set-up.
   void SetUpCamera(const stage::StageSettings& settings, int widthChips, int rows);
@@ -178,6 +210,12 @@ class PlaySession : private objects::ActionHost {
   std::vector<objects::Item> items_;
   std::list<objects::Shot> characterShots_;
   std::array<std::vector<objects::Character*>, kFactionCount> objectsByFaction_;
+  std::array<std::vector<objects::Shot*>, kFactionCount> shotsByFaction_;
+  const stage::Palette* palette_ = nullptr;
+  int32_t endedShots_ = 0;
+  // Per sub-step working lists of the shot tests, kept to reuse their memory.
+  std::array<std::vector<objects::Character*>, kFactionCount> targets_;
+  std::array<std::vector<objects::Shot*>, kFactionCount> liveShots_;
   int32_t nextCharacterId_ = 0;
   int32_t nextItemId_ = 0;
   int32_t nextShotId_ = 0;

@@ -160,6 +160,8 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   for (const objects::Item& item : items_) clearItemsTotal_ += clearValue(item.itemDef);
   clearItemsTaken_ = 0;
   characterShots_.clear();
+  for (auto& list : shotsByFaction_) list.clear();
+  endedShots_ = 0;
   messages_.clear();
   popup_ = Popup{};
 

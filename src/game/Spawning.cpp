@@ -1,17 +1,8 @@
-// Creating the objects that actions ask for: shots in their formations,
-// summoned characters and items, and sword swings.
+// Whether a body may stand where a summon or a warp would put it.
 #include "game/PlaySession.h"
 #include "objects/BlockCollision.h"
 
 namespace vh::game {
-
-void PlaySession::SpawnShots(objects::Character&, const objects::ActionSlot&) {}
-
-void PlaySession::SummonCharacters(objects::Character&, const objects::ActionSlot&) {}
-
-void PlaySession::SummonItems(objects::Character&, const objects::ActionSlot&) {}
-
-void PlaySession::SwingSword(objects::Player&, const objects::ActionSlot&) {}
 
 bool PlaySession::SpawnBlocked(const objects::Character& body) const {
   if (body.PassesBlocks()) return false;

@@ -32,6 +32,7 @@ class Shot : public GameObject {
   int32_t age = 0;
   int32_t fresh = 1;
   int32_t ownerFaction = 0;
+  int32_t ended = 0;             // to be removed by the next sweep of its list
   std::vector<int32_t> hitList;  // ids of the characters already hit
   ShotDef shotDef{};
 };

@@ -114,6 +114,7 @@ void Play(const PlayOptions& options) {
 
   game::PlayProgress progress = UserStageProgress(data);
   game::GameFlow flow(progress, kUserStage, loaded->stage, true);
+  flow.SetPalette(&loaded->palette);
 
   std::vector<FrameHook> hooks;
   std::unique_ptr<PlayDrawing> drawing;

@@ -44,6 +44,7 @@ GameScene::GameScene(scene::SceneContext& context, GameRun run)
       flow_(run_.progress, run_.mode, context.stage, context.globals.PreviousScene != scene::SceneId::kGame),
       drawing_(context.draw) {
   flow_.SetStageHiddenWhilePaused(run_.records.construction.hideStageWhilePaused != 0);
+  flow_.SetPalette(&context.palette);
   ctx_.globals.ActiveGameScene = this;
   drawing_.context.mode = run_.mode;
   drawing_.context.background = &background_;

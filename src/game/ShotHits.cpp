@@ -1,0 +1,118 @@
+// Shots against objects, once per sub-step: every on-screen shot of one side
+// against every on-screen object of the other sides. Shots that vanish on
+// shots meet the shots of the other sides first.
+#include <algorithm>
+
+#include "game/PlaySession.h"
+#include "objects/Construction.h"
+#include "objects/Physics.h"
+#include "objects/ShotMotion.h"
+
+namespace vh::game {
+
+namespace {
+
+bool Indestructible(const objects::Character& c, const objects::Character& player) {
+  return &c != &player && static_cast<const objects::Enemy&>(c).IsBlock() && c.def.hp == objects::kInvincibleHp;
+}
+
+bool HasHit(const objects::Shot& s, int32_t id) {
+  return std::find(s.hitList.begin(), s.hitList.end(), id) != s.hitList.end();
+}
+
+bool Overlaps(const objects::Shot& a, const objects::Shot& b) { return a.BodyBox().Overlaps(b.BodyBox()); }
+
+// A swing passes through what it hits; a projectile does when it pierces
+// characters.
+bool PassesThrough(const objects::Shot& s) { return !s.isProjectile || s.shotDef.pierceChars != 0; }
+
+}  // namespace
+
+// A shot that vanishes on shots ends when it touches a shot of another side
+// (a projectile or a swing); the other shot goes on unless it vanishes too.
+void PlaySession::ShotsAgainstShots() {
+  for (int i = 0; i < kFactionCount; ++i)
+    for (objects::Shot* a : liveShots_[i]) {
+      if (!a->vanishesOnShots || a->ended) continue;
+      for (int j = 0; j < kFactionCount && !a->ended; ++j) {
+        if (j == i) continue;
+        for (objects::Shot* b : liveShots_[j]) {
+          if (!Overlaps(*a, *b)) continue;
+          EndShot(*a);
+          if (b->vanishesOnShots) EndShot(*b);
+          break;
+        }
+      }
+    }
+}
+
+// One shot on one object it overlaps: damage, defeat, knock-back, the hit
+// list and a dropped item. Results 1 and 2 end the frame at once.
+int PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input) {
+  const objects::ShotDef& d = s.shotDef;
+  int result = kResultNone;
+  if (c.ApplyHpChange(-int{d.damage}) == 1) {
+    if (&c == &player_) return kResultMiss;
+    world_.PlaySound(objects::kSoundDefeat);
+    result = Defeat(static_cast<objects::Enemy&>(c), input);
+    if (result == kResultClear || result == kResultMiss) return result;
+  } else if (d.damage != 0 || d.impact != 0 || d.pickupItem != 0) {
+    world_.PlaySound(objects::kSoundHit);
+  }
+  if (!Indestructible(c, player_)) {
+    if (s.isProjectile) objects::ImpactStart(c, world_.units, d.impact, s.vx, s.vy);
+    else objects::ImpactStart(c, world_.units, d.impact, s.FacingSign(), 0);
+  }
+  s.hitList.push_back(c.id);
+  if (!PassesThrough(s)) EndShot(s);
+  if (d.pickupItem != 0 && palette_ != nullptr && d.pickupItem < stage::kPaletteEntryCount) {
+    objects::Item item;
+    objects::InitItem(item, TakeId(nextItemId_), palette_->entries[d.pickupItem].item,
+                      palette_->messages[d.pickupItem], 0);
+    const int dropped = ApplyItem(item, input);
+    if (dropped != kResultNone) result = dropped;
+  }
+  return result;
+}
+
+int PlaySession::ShotsAgainstObjects(const input::InputState& input) {
+  bool anyShots = false;
+  for (int f = 0; f < kFactionCount; ++f) {
+    liveShots_[f].clear();
+    for (objects::Shot* s : shotsByFaction_[f])
+      if (s->active && !s->ended) liveShots_[f].push_back(s);
+    anyShots = anyShots || !liveShots_[f].empty();
+  }
+  if (!anyShots) return kResultNone;
+  ShotsAgainstShots();
+  for (int f = 0; f < kFactionCount; ++f) {
+    targets_[f].clear();
+    for (objects::Character* c : objectsByFaction_[f])
+      if (c->active && !c->dead) targets_[f].push_back(c);
+  }
+  int message = kResultNone;
+  for (int i = 0; i < kFactionCount; ++i) {
+    if (liveShots_[i].empty()) continue;
+    for (int j = 0; j < kFactionCount; ++j) {
+      if (j == i || targets_[j].empty()) continue;
+      for (objects::Shot* s : liveShots_[i])
+        for (objects::Character* c : targets_[j]) {
+          if (s->ended) break;
+          if (c->dead || !s->BodyBox().Overlaps(c->hitBox) || HasHit(*s, c->id)) continue;
+          // An invincible platform stops shots like a block; shots that pierce
+          // blocks pass it.
+          if (Indestructible(*c, player_) && s->piercesBlocks) continue;
+          const int result = ShotHit(*s, *c, input);
+          if (result == kResultClear || result == kResultMiss) {
+            SweepShots();
+            return result;
+          }
+          if (result == kResultMessage) message = result;
+        }
+    }
+  }
+  SweepShots();
+  return message;
+}
+
+}  // namespace vh::game

@@ -1,0 +1,121 @@
+// Shots and sword swings that actions fire: the split copies of a formation,
+// the fan's aim and the creation of each shot. Creation stops at the list
+// cap, checked for every shot.
+#include <algorithm>
+#include <cmath>
+
+#include "game/PlaySession.h"
+#include "objects/Aiming.h"
+#include "objects/ShotMotion.h"
+#include "objects/Trunc.h"
+
+namespace vh::game {
+
+using objects::Placement;
+using objects::SpawnOrigin;
+using objects::SpawnShape;
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr int kShotSize = 16;
+
+}  // namespace
+
+int32_t PlaySession::TakeId(int32_t& next) {
+  const int32_t id = next;
+  next = static_cast<int32_t>(static_cast<uint32_t>(next) + 1u);
+  return id;
+}
+
+int PlaySession::FrameRate() const {
+  constexpr int kDefault = 60;
+  if (stage_ == nullptr) return kDefault;
+  return std::clamp(stage_->settings.frameRate, stage::kMinFrameRate, stage::kMaxFrameRate);
+}
+
+// The owner's sprite rectangle in map pixels. An enemy's screen rectangle is
+// brought up to date first; the player's is read where it is drawn now.
+SpawnOrigin PlaySession::OriginOf(objects::Character& owner) {
+  objects::ScreenPos at{owner.screenLeft, owner.screenTop};
+  if (&owner == &player_) {
+    at = player_.PlayerScreenPosIn(world_);
+  } else {
+    owner.ComputeScreenRect(world_);
+  }
+  const int camX = objects::Trunc(world_.cameraX.pos), camY = objects::Trunc(world_.cameraY.pos);
+  SpawnOrigin o;
+  o.left = camX + at.left;
+  o.top = camY + at.top;
+  o.right = o.left + owner.drawWidth - 1;
+  o.bottom = o.top + owner.drawHeight - 1;
+  o.centreX = o.left + owner.drawWidth / 2;
+  o.centreY = o.top + owner.drawHeight / 2;
+  o.feet = owner.bottom;
+  o.facing = owner.facing;
+  return o;
+}
+
+bool PlaySession::SpawnShot(std::list<objects::Shot>& list, const Placement& at,
+                            const objects::Character& owner, const stage::ActionDef& def) {
+  if (list.size() >= kListCap) return false;
+  objects::Shot& s = list.emplace_back();
+  objects::InitShot(s, TakeId(nextShotId_), owner, def, at.x, at.y, at.vx, at.vy);
+  objects::FinishFiredShot(s, world_, FrameRate());
+  LinkShot(s);
+  return true;
+}
+
+// A probe shot leaves straight ahead, or aimed at the player for aiming
+// shots; the fan spreads around its flight angle. The probe takes a shot id
+// and is gone again before anything sees it.
+double PlaySession::FanCentre(const objects::Character& owner, const stage::ActionDef& def,
+                              const SpawnOrigin& origin, const SpawnShape& shape) {
+  double centre = objects::StraightAngle(shape.direction);
+  objects::RunFormation({objects::kFan, 1, 0, def.speed}, origin, shape, [&](const Placement& at) {
+    objects::Shot probe;
+    objects::InitShot(probe, TakeId(nextShotId_), owner, def, at.x, at.y, at.vx, at.vy);
+    objects::FinishFiredShot(probe, world_, FrameRate());
+    if (def.moveType == objects::kShotAimOnce)
+      objects::AimAt(probe, player_, def.speed / world_.units.nd, world_, {});
+    if (probe.vx != 0 || probe.vy != 0) centre = std::atan2(-probe.vy, probe.vx) * kDegreesPerRadian;
+    return false;
+  });
+  return centre;
+}
+
+void PlaySession::SpawnShots(objects::Character& owner, const objects::ActionSlot& slot) {
+  std::list<objects::Shot>& list = &owner == &player_ ? player_.playerShots : characterShots_;
+  if (list.size() >= kListCap) return;
+  const SpawnOrigin origin = OriginOf(owner);
+  stage::ActionDef copy = slot.def;
+  const int size = kShotSize * objects::ShotScale(copy);
+  const SpawnShape shape{size, size, objects::SpawnDirectionOf(copy.direction, owner.facing)};
+  const int limit = std::min(127, objects::Trunc(world_.units.speedLimit));
+  const int copies = std::max<int>(copy.cloneCount, 0) + 1;
+  int speed = copy.speed;
+  bool room = true;
+  for (int c = 0; c < copies && room; ++c) {
+    copy.speed = static_cast<int8_t>(std::clamp(speed, -128, 127));
+    objects::SpawnRule rule{copy.formation, copy.count, copy.formationValue, copy.speed};
+    if (copy.formation == objects::kFan) {
+      rule.fanOfShots = true;
+      rule.fanCentre = FanCentre(owner, copy, origin, shape);
+    }
+    objects::RunFormation(rule, origin, shape, [&](const Placement& at) {
+      return room = SpawnShot(list, at, owner, copy);
+    });
+    speed = std::clamp(speed + copy.cloneSpeed, -limit, limit);
+  }
+}
+
+void PlaySession::SwingSword(objects::Player& owner, const objects::ActionSlot& slot) {
+  std::list<objects::Shot>& list = owner.playerShots;
+  if (list.size() >= kListCap) return;
+  objects::Shot& s = list.emplace_back();
+  objects::InitShot(s, TakeId(nextShotId_), owner, slot.def, 0, 0, 0, 0);
+  objects::PlaceSword(s, owner, world_);
+  LinkShot(s);
+}
+
+}  // namespace vh::game

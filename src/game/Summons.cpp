@@ -1,0 +1,123 @@
+// Characters and items summoned by actions from palette entries, placed by
+// the formation of the action. A summoned character is finished as a placed
+// one is; what would start outside the map or inside a block is not kept.
+#include <algorithm>
+
+#include "game/PlaySession.h"
+#include "objects/Construction.h"
+#include "objects/EnemySteering.h"
+
+namespace vh::game {
+
+using objects::Placement;
+
+namespace {
+
+constexpr int kCharacterSize = 32;
+constexpr int kItemSize = 32;
+constexpr int kFirstSummonedCharacter = 2;   // entry 1 is the player
+constexpr int kLastEntry = stage::kPaletteEntryCount - 1;
+
+// Movement types that move vertically first: a right-facing copy runs them
+// the other way round.
+bool MovesVertically(int moveType) { return moveType >= 5 && moveType <= 7; }
+
+int8_t Negated(int8_t v) { return static_cast<int8_t>(std::clamp(-int{v}, -127, 127)); }
+
+// The summoned definition faces as the action's direction says: left and
+// right by themselves, any other direction as the owner faces.
+stage::CharDef FacedCopy(const stage::CharDef& entry, int direction, int ownerFacing) {
+  stage::CharDef def = entry;
+  int facing = ownerFacing;
+  if (direction == objects::kSpawnLeft) facing = 0;
+  if (direction == objects::kSpawnRight) facing = 1;
+  def.facing = static_cast<int8_t>(facing);
+  if (facing == 1 && MovesVertically(def.moveType)) {
+    def.speed = Negated(def.speed);
+    def.subSpeed = Negated(def.subSpeed);
+  }
+  return def;
+}
+
+}  // namespace
+
+bool PlaySession::InsideMap(const objects::GameObject& o) const {
+  return o.x >= 0 && o.x + o.width - 1 < world_.cameraX.mapPixels && o.y >= 0 &&
+         o.y + o.height - 1 < world_.cameraY.mapPixels;
+}
+
+// A summoned enemy starts with the action slots a placed one starts with;
+// this is the one place that builds them.
+void PlaySession::SetUpSummonedActions(objects::Enemy& e) { e.enemyActions.clear(); }
+
+// The clones of one summoned character, each finished and listed unless it
+// starts outside the map or in a block. False once the list is full.
+bool PlaySession::SummonCharacter(const Placement& at, const stage::CharDef& entry) {
+  stage::CharDef def = entry;
+  const int copies = std::max<int>(def.cloneCount, 0) + 1;
+  for (int copy = 0; copy < copies; ++copy) {
+    if (characters_.size() >= kListCap) return false;
+    objects::Enemy& e = characters_.emplace_back();
+    objects::InitEnemy(e, world_, TakeId(nextCharacterId_), def, 0, 0, nullptr);
+    objects::AdvanceClone(def, world_.units);
+    e.x = at.x + e.drawOffsetX;
+    e.y = at.y + e.drawOffsetY;
+    if (!InsideMap(e)) {
+      characters_.pop_back();
+      continue;
+    }
+    e.SettleX(world_);
+    e.SettleY(world_);
+    objects::SetUpMotion(e, world_);
+    e.contactGuard.clear();
+    SetUpSummonedActions(e);
+    e.ComputeScreenRect(world_);
+    const auto it = std::prev(characters_.end());
+    order_.push_back(it);
+    if (SpawnBlocked(e)) {
+      EraseCharacter(it);
+      continue;
+    }
+    base::ElementOrFirst(objectsByFaction_, e.faction, world_.fallbacks, "objectsByFaction").push_back(&e);
+  }
+  return true;
+}
+
+bool PlaySession::SummonItem(const Placement& at, int entry) {
+  if (items_.size() >= kListCap) return false;
+  objects::Item item;
+  objects::InitItem(item, TakeId(nextItemId_), palette_->entries[entry].item, palette_->messages[entry], 0);
+  item.x = at.x + item.drawOffsetX;
+  item.y = at.y + item.drawOffsetY;
+  if (!InsideMap(item)) return true;
+  item.ClampX(world_, objects::kClampMap);
+  item.ClampY(world_, objects::kClampMap);
+  item.ComputeScreenRect(world_);
+  items_.push_back(std::move(item));
+  return true;
+}
+
+void PlaySession::SummonCharacters(objects::Character& owner, const objects::ActionSlot& slot) {
+  const int entry = slot.def.graphic;
+  if (palette_ == nullptr || entry < kFirstSummonedCharacter || entry > kLastEntry) return;
+  const stage::CharDef& chara = palette_->entries[entry].chara;
+  if (chara.graphic == 0) return;
+  const objects::SpawnOrigin origin = OriginOf(owner);
+  const int size = kCharacterSize * std::max<int>(1, chara.giantScale);
+  const objects::SpawnShape shape{size, size, objects::SpawnDirectionOf(slot.def.direction, owner.facing)};
+  const stage::CharDef def = FacedCopy(chara, slot.def.direction, owner.facing);
+  const objects::SpawnRule rule{slot.def.formation, slot.def.count, slot.def.formationValue, slot.def.speed};
+  objects::RunFormation(rule, origin, shape, [&](const Placement& at) { return SummonCharacter(at, def); });
+}
+
+void PlaySession::SummonItems(objects::Character& owner, const objects::ActionSlot& slot) {
+  const int entry = slot.def.graphic;
+  if (palette_ == nullptr || entry < 1 || entry > kLastEntry) return;
+  if (palette_->entries[entry].item.graphic == 0) return;
+  const objects::SpawnOrigin origin = OriginOf(owner);
+  const objects::SpawnShape shape{kItemSize, kItemSize, objects::SpawnDirectionOf(slot.def.direction, owner.facing)};
+  const objects::SpawnRule rule{slot.def.formation, slot.def.count, slot.def.formationValue, slot.def.speed};
+  objects::RunFormation(rule, origin, shape, [&](const Placement& at) { return SummonItem(at, entry); });
+}
+
+}  // namespace vh::game

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "TestStage.h"
+#include "objects/Trunc.h"
+
+namespace vh::game {
+namespace {
+
+using test::Play;
+using test::TestStage;
+
+constexpr int kDropEntry = 5;
+constexpr int kSummonEntry = 7;
+
+objects::ActionSlot ShotSlot(int speed = 4) {
+  objects::ActionSlot slot;
+  stage::ActionDef& d = slot.def;
+  d.actionType = 1;
+  d.giantScale = 1;
+  d.damage = 1;
+  d.speed = static_cast<int8_t>(speed);
+  d.count = 1;
+  d.cloneSpeed = 1;
+  d.faction = -1;
+  return slot;
+}
+
+std::vector<std::string> Floor(std::vector<std::string> rows, int width = 64) {
+  rows.resize(14);
+  rows.push_back(std::string(static_cast<std::size_t>(width), '#'));
+  return rows;
+}
+
+// The palette of the summons and drops: an item that counts 3 towards the
+// clear rate, and an enemy of two clones.
+stage::Palette TestPalette() {
+  stage::Palette p;
+  p.entries[kDropEntry].item = test::ItemDef();
+  p.entries[kDropEntry].item.score = 3;
+  p.entries[kSummonEntry].chara = test::EnemyDef();
+  p.entries[kSummonEntry].chara.cloneCount = 2;
+  return p;
+}
+
+struct ShotPlay : Play {
+  explicit ShotPlay(const stage::Stage& stage) : Play(stage) { session.SetPalette(&palette); }
+  objects::Character& Enemy(int index = 0) { return *std::next(session.MutableCharacters().begin(), index); }
+  const objects::Enemy& EnemyAt(int index) const { return *std::next(session.Characters().begin(), index); }
+  std::size_t Linked() const {
+    std::size_t n = 0;
+    for (const auto& list : session.ShotsByFaction()) n += list.size();
+    return n;
+  }
+  stage::Palette palette = TestPalette();
+};
+
+TEST(Shots, SplitCopiesRepeatTheFormationFasterEachTimeUpToTheLimit) {
+  TestStage t;
+  ShotPlay play(t.Build(Floor({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
+  const objects::Units& u = play.session.World().units;
+  const int limit = objects::Trunc(u.speedLimit);
+  objects::ActionSlot slot = ShotSlot(limit - 5);
+  slot.def.cloneCount = 2;
+  slot.def.cloneSpeed = 3;
+  play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  const auto& shots = play.session.Player().playerShots;
+  ASSERT_EQ(shots.size(), 3u);
+  const int expected[] = {limit - 5, limit - 2, limit};
+  int i = 0;
+  for (const objects::Shot& s : shots) {
+    EXPECT_NEAR(s.vx * u.n, expected[i], 1e-9) << i;
+    EXPECT_EQ(s.shotDef.speed, expected[i]);
+    EXPECT_EQ(s.id, i) << "ids from the shot counter";
+    ++i;
+  }
+  EXPECT_EQ(play.session.ShotsByFaction()[0].size(), 3u);
+}
+
+// The player's shot leaves as soon as it is out of view; an enemy's flies a
+// whole screen further first.
+TEST(Shots, PlayerShotsEndAtTheViewEnemyShotsAScreenLater) {
+  TestStage t;
+  std::vector<std::string> rows(14);
+  rows[10] = "         E";
+  rows[11] = "         #";
+  rows[13] = "  P";
+  ShotPlay play(t.Build(Floor(rows, 128)));
+  play.Enemy().facing = 1;
+  play.session.Host().SpawnShots(play.session.MutablePlayer(), ShotSlot(6));
+  play.session.Host().SpawnShots(play.Enemy(), ShotSlot(6));
+  const double camera = play.session.World().cameraX.pos;
+  double lastPlayerX = 0, lastEnemyX = 0;
+  for (int f = 0; f < 400; ++f) {
+    play.Frames(1);
+    if (!play.session.Player().playerShots.empty()) lastPlayerX = play.session.Player().playerShots.front().x;
+    if (!play.session.CharacterShots().empty()) lastEnemyX = play.session.CharacterShots().front().x;
+  }
+  EXPECT_EQ(play.session.World().cameraX.pos, camera);
+  EXPECT_TRUE(play.session.Player().playerShots.empty());
+  EXPECT_TRUE(play.session.CharacterShots().empty());
+  EXPECT_NEAR(lastPlayerX, camera + 640, 7);
+  EXPECT_NEAR(lastEnemyX, camera + 1280, 7);
+  EXPECT_EQ(play.Linked(), 0u);
+}
+
+TEST(Shots, APiercingShotHitsEveryCharacterOnItsWayOthersEndAtTheFirst) {
+  for (const int pierce : {0, 1}) {
+    TestStage t;
+    std::vector<std::string> rows(14);
+    rows[13] = "  P   E  E";
+    ShotPlay play(t.Build(Floor(rows)));
+    objects::ActionSlot slot = ShotSlot(4);
+    slot.def.pierceChars = static_cast<int8_t>(pierce);
+    play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+    play.Frames(60);
+    EXPECT_EQ(play.EnemyAt(0).hpNow, 2) << pierce;
+    EXPECT_EQ(play.EnemyAt(1).hpNow, pierce ? 2 : 3) << pierce;
+    EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundHit), pierce ? 2 : 1);
+  }
+}
+
+TEST(Shots, PiercingBlocksLetsAShotThroughAWall) {
+  for (const int pierce : {0, 1}) {
+    TestStage t;
+    std::vector<std::string> rows(14);
+    rows[13] = "  P   #  E";
+    ShotPlay play(t.Build(Floor(rows)));
+    objects::ActionSlot slot = ShotSlot(4);
+    slot.def.pierce = static_cast<int8_t>(pierce);
+    play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+    play.Frames(60);
+    EXPECT_EQ(play.EnemyAt(0).hpNow, pierce ? 2 : 3) << pierce;
+  }
+}
+
+TEST(Shots, AShotDropsItsItemOnTheCharacterItHits) {
+  TestStage t;
+  std::vector<std::string> rows(14);
+  rows[13] = "  P   E";
+  ShotPlay play(t.Build(Floor(rows)));
+  objects::ActionSlot slot = ShotSlot(4);
+  slot.def.pickupItem = kDropEntry;
+  play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  play.Frames(40);
+  EXPECT_EQ(play.session.ClearItemsTaken(), 3);
+  EXPECT_EQ(play.EnemyAt(0).hpNow, 2);
+}
+
+TEST(Shots, ACharacterDefeatedByAShotHandsOverItsItem) {
+  TestStage t;
+  t.Legend('G', [](stage::StageMap& m, int i) {
+    m.SetChar(i, test::EnemyDef());
+    stage::ItemDef carried = test::ItemDef();
+    carried.score = 4;
+    m.SetItem(i, carried, {});
+  });
+  std::vector<std::string> rows(14);
+  rows[13] = "  P   G";
+  ShotPlay play(t.Build(Floor(rows)));
+  objects::ActionSlot slot = ShotSlot(4);
+  slot.def.damage = 3;
+  slot.def.impact = 2;
+  play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  play.Frames(40);
+  EXPECT_EQ(play.session.ClearItemsTaken(), 4);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 1);
+  EXPECT_TRUE(play.session.Characters().empty() || play.EnemyAt(0).dead);
+}
+
+TEST(Shots, AnEnemyShotThatKillsThePlayerIsAMiss) {
+  TestStage t;
+  std::vector<std::string> rows(14);
+  rows[13] = "  P   E";
+  ShotPlay play(t.Build(Floor(rows)));
+  objects::Character& enemy = play.Enemy();
+  enemy.facing = 0;
+  objects::ActionSlot slot = ShotSlot(4);
+  slot.def.damage = 200;
+  play.session.Host().SpawnShots(enemy, slot);
+  FrameResult r;
+  for (int f = 0; f < 40 && r.result == kResultNone; ++f) r = play.Frames(1);
+  EXPECT_EQ(r.result, kResultMiss);
+  EXPECT_EQ(play.session.Player().dead, 1);
+}
+
+// A shot that vanishes on shots ends where it meets the other side's shot,
+// which flies on.
+TEST(Shots, AVanishingShotEndsOnMeetingAShotOfTheOtherSide) {
+  TestStage t;
+  std::vector<std::string> rows(14);
+  rows[13] = "  P         E";
+  ShotPlay play(t.Build(Floor(rows)));
+  objects::ActionSlot mine = ShotSlot(4);
+  mine.def.pierce = 2;
+  mine.def.damage = 0;
+  play.session.Host().SpawnShots(play.session.MutablePlayer(), mine);
+  objects::Character& enemy = play.Enemy();
+  enemy.facing = 0;
+  objects::ActionSlot theirs = ShotSlot(4);
+  theirs.def.damage = 0;
+  play.session.Host().SpawnShots(enemy, theirs);
+  const double start = play.session.CharacterShots().front().x;
+  for (int f = 0; f < 100 && !play.session.Player().playerShots.empty(); ++f) play.Frames(1);
+  EXPECT_TRUE(play.session.Player().playerShots.empty());
+  ASSERT_EQ(play.session.CharacterShots().size(), 1u);
+  EXPECT_GT(play.session.CharacterShots().front().x, play.session.Player().right) << "met before the player";
+  EXPECT_LT(play.session.CharacterShots().front().x, start);
+  EXPECT_EQ(play.Linked(), 1u);
+}
+
+TEST(Shots, SummonedCharactersAreListedOnTheirSideUnlessInABlock) {
+  TestStage t;
+  std::vector<std::string> rows(14);
+  rows[13] = "  P";
+  ShotPlay play(t.Build(Floor(rows)));
+  objects::ActionSlot slot;
+  slot.def.actionType = 3;
+  slot.def.graphic = kSummonEntry;
+  slot.def.count = 1;
+  play.session.Host().SummonCharacters(play.session.MutablePlayer(), slot);
+  ASSERT_EQ(play.session.Characters().size(), 3u) << "the entry's two clones as well";
+  EXPECT_EQ(play.session.ObjectsByFaction()[1].size(), 3u);
+  for (const objects::Enemy& e : play.session.Characters()) {
+    EXPECT_EQ(e.facing, 1);
+    EXPECT_GT(e.x, play.session.Player().right);
+  }
+  play.Frames(10);
+  EXPECT_EQ(play.session.Characters().size(), 3u);
+
+  TestStage walled;
+  std::vector<std::string> blocked(14);
+  blocked[12] = "   ##";
+  blocked[13] = "  P##";
+  ShotPlay inWall(walled.Build(Floor(blocked)));
+  inWall.session.Host().SummonCharacters(inWall.session.MutablePlayer(), slot);
+  EXPECT_TRUE(inWall.session.Characters().empty());
+  EXPECT_TRUE(inWall.session.ObjectsByFaction()[1].empty());
+}
+
+TEST(Shots, SummonedItemsAreKeptOnlyInsideTheMap) {
+  TestStage t;
+  std::vector<std::string> rows(14);
+  rows[13] = "  P";
+  ShotPlay play(t.Build(Floor(rows)));
+  objects::ActionSlot slot;
+  slot.def.actionType = 4;
+  slot.def.graphic = kDropEntry;
+  slot.def.count = 2;
+  play.session.Host().SummonItems(play.session.MutablePlayer(), slot);
+  EXPECT_EQ(play.session.Items().size(), 2u);
+  objects::ActionSlot far = slot;
+  far.def.formation = objects::kRing;
+  far.def.formationValue = 127;  // 2032 pixels: beyond the map on every side
+  far.def.count = 2;
+  far.def.direction = 4;  // up and down
+  play.session.Host().SummonItems(play.session.MutablePlayer(), far);
+  EXPECT_EQ(play.session.Items().size(), 2u);
+}
+
+// Definitions at their extremes: nothing crashes, every list stops at its
+// cap and the per-side index holds exactly the listed shots.
+TEST(Shots, HostileDefinitionsKeepTheListsWithinTheirCap) {
+  struct Case {
+    int formation, count, value, speed, cloneCount, cloneSpeed, reach, direction;
+  } cases[] = {
+      {0, 127, 127, 127, 127, 127, 127, 0}, {1, 127, -128, -128, 20, -128, -128, 5},
+      {2, 127, 127, 0, 20, 0, 0, 1},       {3, 127, 127, 5, 20, 1, 1, 4},
+      {4, 0, 0, 5, 20, 1, 0, 2},           {4, 127, 0, 127, 20, 127, 127, 3},
+      {5, 127, 0, 5, 20, 1, 0, 0},         {5, -128, 0, 5, -128, 1, 0, 0},
+      {6, 5, 0, 5, 0, 1, 0, 0},            {-128, 5, 0, 5, 0, 1, 0, 127},
+  };
+  for (const Case& c : cases) {
+    TestStage t;
+    std::vector<std::string> rows(14);
+    rows[13] = "  P  E";
+    ShotPlay play(t.Build(Floor(rows)));
+    objects::ActionSlot slot = ShotSlot(c.speed);
+    slot.def.formation = static_cast<int8_t>(c.formation);
+    slot.def.count = static_cast<int8_t>(c.count);
+    slot.def.formationValue = static_cast<int8_t>(c.value);
+    slot.def.cloneCount = static_cast<int8_t>(c.cloneCount);
+    slot.def.cloneSpeed = static_cast<int8_t>(c.cloneSpeed);
+    slot.def.reach = static_cast<int8_t>(c.reach);
+    slot.def.direction = static_cast<int8_t>(c.direction);
+    slot.def.moveType = 1;
+    for (int i = 0; i < 4; ++i) {
+      play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+      play.session.Host().SpawnShots(play.Enemy(), slot);
+    }
+    EXPECT_LE(play.session.Player().playerShots.size(), kListCap);
+    EXPECT_LE(play.session.CharacterShots().size(), kListCap);
+    EXPECT_EQ(play.Linked(), play.session.Player().playerShots.size() + play.session.CharacterShots().size());
+    play.Frames(2);
+    EXPECT_EQ(play.Linked(), play.session.Player().playerShots.size() + play.session.CharacterShots().size());
+  }
+}
+
+TEST(Shots, ThePlayersShotListStopsAtItsCapExactly) {
+  TestStage t;
+  ShotPlay play(t.Build(Floor({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
+  objects::ActionSlot slot = ShotSlot(0);
+  slot.def.formation = objects::kBurst;
+  slot.def.count = 127;
+  slot.def.cloneCount = 127;  // 16256 shots a use
+  for (int i = 0; i < 4; ++i) play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  EXPECT_EQ(play.session.Player().playerShots.size(), kListCap);
+  EXPECT_EQ(play.Linked(), kListCap);
+}
+
+}  // namespace
+}  // namespace vh::game
