@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/FrameResult.h"
+#include "game/HitGrid.h"
 #include "game/PlayProgress.h"
 #include "input/InputState.h"
 #include "objects/ActionHost.h"
@@ -141,6 +142,9 @@ class PlaySession : private objects::ActionHost {
   void EndShot(objects::Shot& s);
   void SweepShots();
   int ShotsAgainstObjects(const input::InputState& input);
+  bool CollectLiveShots();
+  void CollectTargets();
+  int ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input);
   int ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input);
   void ShotsAgainstShots();
 
@@ -216,6 +220,8 @@ class PlaySession : private objects::ActionHost {
   // Per sub-step working lists of the shot tests, kept to reuse their memory.
   std::array<std::vector<objects::Character*>, kFactionCount> targets_;
   std::array<std::vector<objects::Shot*>, kFactionCount> liveShots_;
+  std::array<HitGrid, kFactionCount> grids_;
+  std::vector<int> near_;
   int32_t nextCharacterId_ = 0;
   int32_t nextItemId_ = 0;
   int32_t nextShotId_ = 0;

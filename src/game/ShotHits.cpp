@@ -75,42 +75,65 @@ int PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::I
   return result;
 }
 
-int PlaySession::ShotsAgainstObjects(const input::InputState& input) {
-  bool anyShots = false;
+bool PlaySession::CollectLiveShots() {
+  bool any = false;
   for (int f = 0; f < kFactionCount; ++f) {
     liveShots_[f].clear();
     for (objects::Shot* s : shotsByFaction_[f])
       if (s->active && !s->ended) liveShots_[f].push_back(s);
-    anyShots = anyShots || !liveShots_[f].empty();
+    any = any || !liveShots_[f].empty();
   }
-  if (!anyShots) return kResultNone;
-  ShotsAgainstShots();
+  return any;
+}
+
+void PlaySession::CollectTargets() {
   for (int f = 0; f < kFactionCount; ++f) {
     targets_[f].clear();
+    grids_[f].Reset(world_.cameraX.pos, world_.cameraY.pos);
     for (objects::Character* c : objectsByFaction_[f])
-      if (c->active && !c->dead) targets_[f].push_back(c);
+      if (c->active && !c->dead) {
+        grids_[f].Add(static_cast<int>(targets_[f].size()), c->hitBox);
+        targets_[f].push_back(c);
+      }
   }
+}
+
+// One shot against the on-screen objects of one side, in their list order.
+int PlaySession::ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input) {
   int message = kResultNone;
-  for (int i = 0; i < kFactionCount; ++i) {
-    if (liveShots_[i].empty()) continue;
+  grids_[side].Near(s.BodyBox(), near_);
+  for (const int index : near_) {
+    if (s.ended) break;
+    objects::Character& c = *targets_[side][static_cast<std::size_t>(index)];
+    // An invincible platform stops shots like a block; shots that pierce
+    // blocks pass it.
+    if (c.dead || (Indestructible(c, player_) && s.piercesBlocks)) continue;
+    if (!s.BodyBox().Overlaps(c.hitBox) || HasHit(s, c.id)) continue;
+    const int result = ShotHit(s, c, input);
+    if (result == kResultClear || result == kResultMiss) return result;
+    if (result == kResultMessage) message = result;
+  }
+  return message;
+}
+
+int PlaySession::ShotsAgainstObjects(const input::InputState& input) {
+  if (!CollectLiveShots()) return kResultNone;
+  ShotsAgainstShots();
+  CollectTargets();
+  int message = kResultNone;
+  for (int i = 0; i < kFactionCount; ++i)
     for (int j = 0; j < kFactionCount; ++j) {
       if (j == i || targets_[j].empty()) continue;
-      for (objects::Shot* s : liveShots_[i])
-        for (objects::Character* c : targets_[j]) {
-          if (s->ended) break;
-          if (c->dead || !s->BodyBox().Overlaps(c->hitBox) || HasHit(*s, c->id)) continue;
-          // An invincible platform stops shots like a block; shots that pierce
-          // blocks pass it.
-          if (Indestructible(*c, player_) && s->piercesBlocks) continue;
-          const int result = ShotHit(*s, *c, input);
-          if (result == kResultClear || result == kResultMiss) {
-            SweepShots();
-            return result;
-          }
-          if (result == kResultMessage) message = result;
+      for (objects::Shot* s : liveShots_[i]) {
+        if (s->ended) continue;
+        const int result = ShotAgainstSide(*s, j, input);
+        if (result == kResultClear || result == kResultMiss) {
+          SweepShots();
+          return result;
         }
+        if (result == kResultMessage) message = result;
+      }
     }
-  }
   SweepShots();
   return message;
 }
