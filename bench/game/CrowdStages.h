@@ -40,7 +40,7 @@ inline stage::CharDef CrowdMember(int i) {
     int8_t moveType, flight, speed, moveRange;
   };
   static constexpr Kind kKinds[] = {{1, 0, 2, 0}, {2, 0, 1, 0}, {3, 0, 2, 2},
-                                    {4, 1, 3, 2}, {8, 1, 2, 1}, {10, 1, 1, 0}};
+                                    {4, 1, 1, 2}, {8, 1, 2, 1}, {10, 1, 1, 0}};
   const Kind& k = kKinds[i % 6];
   stage::CharDef d = EnemyDef();
   d.group = kWakeTogether;
