@@ -46,9 +46,16 @@ bool PlaySession::InsideMap(const objects::GameObject& o) const {
          o.y + o.height - 1 < world_.cameraY.mapPixels;
 }
 
-// A summoned enemy starts with the action slots a placed one starts with;
-// this is the one place that builds them.
-void PlaySession::SetUpSummonedActions(objects::Enemy& e) { e.enemyActions.clear(); }
+// InitEnemy builds a summoned enemy as it builds a placed one (body, motion,
+// action slots), at a cell; once moved to where it was summoned, the set-up
+// that depends on the position runs again.
+void PlaySession::FinishSummoned(objects::Enemy& e) {
+  e.SettleX(world_);
+  e.SettleY(world_);
+  objects::SetUpMotion(e, world_);
+  e.contactGuard.clear();
+  e.ComputeScreenRect(world_);
+}
 
 // The clones of one summoned character, each finished and listed unless it
 // starts outside the map or in a block. False once the list is full.
@@ -66,12 +73,7 @@ bool PlaySession::SummonCharacter(const Placement& at, const stage::CharDef& ent
       characters_.pop_back();
       continue;
     }
-    e.SettleX(world_);
-    e.SettleY(world_);
-    objects::SetUpMotion(e, world_);
-    e.contactGuard.clear();
-    SetUpSummonedActions(e);
-    e.ComputeScreenRect(world_);
+    FinishSummoned(e);
     const auto it = std::prev(characters_.end());
     order_.push_back(it);
     if (SpawnBlocked(e)) {
