@@ -65,7 +65,7 @@ int PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::I
   }
   s.hitList.push_back(c.id);
   if (!PassesThrough(s)) EndShot(s);
-  if (d.pickupItem != 0 && palette_ != nullptr && d.pickupItem < stage::kPaletteEntryCount) {
+  if (d.pickupItem > 0 && d.pickupItem < stage::kPaletteEntryCount && palette_ != nullptr) {
     objects::Item item;
     objects::InitItem(item, TakeId(nextItemId_), palette_->entries[d.pickupItem].item,
                       palette_->messages[d.pickupItem], 0);

@@ -286,6 +286,7 @@ TEST(Shots, HostileDefinitionsKeepTheListsWithinTheirCap) {
     slot.def.reach = static_cast<int8_t>(c.reach);
     slot.def.direction = static_cast<int8_t>(c.direction);
     slot.def.moveType = 1;
+    slot.def.pickupItem = -128;
     for (int i = 0; i < 4; ++i) {
       play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
       play.session.Host().SpawnShots(play.Enemy(), slot);
