@@ -40,6 +40,7 @@ bench: setup
 	cmake -S . -B $(BENCH_BUILD) $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Release -DVH_TESTS=OFF -DVH_BENCH=ON
 	cmake --build $(BENCH_BUILD)
 	scripts/bench $(BENCH_BUILD)
+	scripts/timedemo $(BENCH_BUILD)
 
 clean:
 	rm -rf $(BUILD) $(TEST_BUILD) $(FUZZ_BUILD) $(BENCH_BUILD)

@@ -3,35 +3,14 @@
 // the scripted player, drawn with the default pictures on the headless device.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <memory>
-
+#include "BenchDevice.h"
 #include "BenchStages.h"
-#include "draw/Draw.h"
-#include "game/view/GamePictures.h"
 #include "game/view/GameView.h"
-#include "platform/Diagnostics.h"
 
 namespace vh::game {
 namespace {
 
-struct Device {
-  explicit Device(int bits) : dd(diag, VH_GAME_DIR) {
-    draw::DDInitParams params;
-    params.colorBits = bits;
-    ready = draw::DDInit(dd, params) && view::LoadGamePictures(dd);
-    const std::filesystem::path grass = std::filesystem::path(VH_GAME_DIR) / "bmp" / "背景＿草原.bmp";
-    ready = ready && draw::CreateSurfaceFromPath(dd, background, grass, 0, 0, 0) == draw::kCreateOk;
-  }
-  ~Device() {
-    draw::DDReleaseSurface(background);
-    draw::DDRelease(dd);
-  }
-  platform::RecordingDiagnostics diag;
-  draw::DrawDevice dd;
-  draw::SurfaceDesc background;
-  bool ready = false;
-};
+using bench::Device;
 
 void BM_TypicalStageWithDrawing(benchmark::State& state) {
   static const stage::Stage stage = bench::TypicalStage();

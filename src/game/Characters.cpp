@@ -24,13 +24,11 @@ bool PlaySession::WakeCheck(objects::Enemy& e) const {
   return true;
 }
 
-// The screen rectangles of the enemy and the player are brought up to date
-// first: the territory tests and the boss's pace read them, and the drawing
-// pass may not have run since either or the camera moved (and it does not
-// store them).
+// The screen rectangle is brought up to date first: the territory test and
+// the boss's pace read it, and the drawing pass may not have run since the
+// enemy or the camera moved.
 bool PlaySession::EnemyThink(objects::Enemy& e) {
   e.ComputeScreenRect(world_);
-  player_.ComputePlayerScreenRect(world_);
   e.vx = 0;
   if (e.flying) e.vy = 0;
   const bool flightByTerritory = e.def.flight == kFlightTerritory;

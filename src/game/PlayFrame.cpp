@@ -181,6 +181,9 @@ int PlaySession::UpdatePlayer(input::InputState& input) {
   if (contact == kResultMiss) return kResultMiss;
   if (PlayerSquash() != kResultNone) return kResultMiss;
   objects::DecayImpact(p, w.units);
+  // The characters that act after the player test their territories against
+  // where it is drawn now.
+  p.ComputePlayerScreenRect(w);
   return contact;
 }
 

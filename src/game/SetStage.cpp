@@ -152,6 +152,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   order_.clear();
   items_.clear();
   CreatePlacements(map);
+  player_.ComputePlayerScreenRect(world_);
   for (objects::Enemy& e : characters_) e.ComputeScreenRect(world_);
   RebuildFactionLists();
 
