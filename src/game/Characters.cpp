@@ -1,8 +1,10 @@
 // The characters' part of a sub-step: who wakes, what each thinks, its moves
 // against the blocks, and the defeat routine.
 #include "game/PlaySession.h"
+#include "objects/Actions.h"
 #include "objects/BlockCollision.h"
 #include "objects/Physics.h"
+#include "objects/Territory.h"
 
 namespace vh::game {
 
@@ -22,45 +24,16 @@ bool PlaySession::WakeCheck(objects::Enemy& e) const {
   return true;
 }
 
-// The territory condition against the player; "B" kinds remember a success.
-bool PlaySession::TerritoryMet(objects::Enemy& e) const {
-  if (e.territoryMet) return true;
-  const int kind = e.territoryKind;
-  const bool ridden = player_.riding && player_.ridingId == e.id;
-  if (kind == 0 || (kind == 2 && ridden)) {
-    e.territoryMet = 1;
-    return true;
-  }
-  if (kind == 1) return ridden;
-  if (kind < 3 || kind > 6) return false;
-  const int r = e.territoryRange, h = e.drawWidth >> 1, c = e.screenLeft + h;
-  int a = r, b = r;
-  if (kind >= 5) {
-    a = e.facing == 1 ? 0 : r;
-    b = e.facing == 1 ? r : 0;
-  }
-  int left = a > 0 ? c - h - a : c, right = b > 0 ? c + h + b : c;
-  if (kind <= 4 && r == 0) {
-    left = c - h;
-    right = c + h;
-  }
-  const int playerLeft = player_.screenLeft + player_.drawOffsetX;
-  const int playerRight = player_.screenRight - player_.drawOffsetX;
-  const bool met = left <= playerRight && playerLeft <= right;
-  if (met && (kind == 4 || kind == 6)) e.territoryMet = 1;
-  return met;
-}
-
 // The screen rectangle is brought up to date first: the territory test and
 // the boss's pace read it, and the drawing pass may not have run since the
 // enemy or the camera moved.
-void PlaySession::EnemyThink(objects::Enemy& e) {
+bool PlaySession::EnemyThink(objects::Enemy& e) {
   e.ComputeScreenRect(world_);
   e.vx = 0;
   if (e.flying) e.vy = 0;
   const bool flightByTerritory = e.def.flight == kFlightTerritory;
   const bool transparentByTerritory = e.def.transparent == kTransparentTerritory;
-  if (TerritoryMet(e)) {
+  if (objects::TerritoryMet(e, player_, e.territoryRange, e.territoryKind, e.territoryMet)) {
     if (flightByTerritory) {
       e.flying = 0;
       if (e.anim.pose == 0) e.anim.SetPose(1);
@@ -75,6 +48,7 @@ void PlaySession::EnemyThink(objects::Enemy& e) {
     if (transparentByTerritory) e.alwaysTransparent = 1;
   }
   e.transparentNow = 0;
+  return objects::RunEnemyActions(e, player_, world_, *this) != 0;
 }
 
 int PlaySession::Defeat(objects::Enemy& e, const input::InputState& input) {
@@ -87,7 +61,10 @@ int PlaySession::Defeat(objects::Enemy& e, const input::InputState& input) {
 int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
                                  const input::InputState& input) {
   objects::World& w = world_;
-  EnemyThink(e);
+  if (EnemyThink(e)) {
+    remove = true;
+    return Defeat(e, input);
+  }
   const int b = e.MoveX(w);
   const int c = objects::BlockPassX(e, w);
   objects::ApplyGravity(e, w.units);

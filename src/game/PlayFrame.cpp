@@ -167,7 +167,7 @@ int PlaySession::UpdatePlayer(input::InputState& input) {
   objects::Player& p = player_;
   objects::World& w = world_;
   objects::RunPlayerControls(p, w, input);
-  objects::RunPlayerActions(p, w, input);
+  objects::RunPlayerActions(p, w, *this, input);
   objects::RunBlockEffect(p, w);
   p.MoveX(w);
   objects::ScreenWallX(p, w);

@@ -23,6 +23,7 @@ struct PlayProgress {
 struct RunMode {
   int32_t playMode = 0;    // 0 worlds, 1 hell stages, 2 edit menu, 3 replay
   bool testPlay = false;   // started from the editor: lives never run out
+  int32_t objectCompat = 0;  // the system settings' ObjectCompat
 };
 
 inline constexpr int32_t kPlayModeEditMenu = 2;

@@ -164,8 +164,8 @@ class PlaySession : private objects::ActionHost {
   int UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
                       const input::InputState& input);
   bool WakeCheck(objects::Enemy& e) const;
-  bool TerritoryMet(objects::Enemy& e) const;
-  void EnemyThink(objects::Enemy& e);
+  // True when the enemy paid its hit points down to 0 and is finished.
+  bool EnemyThink(objects::Enemy& e);
   // The movement types, indexed by the definition's moveType.
   void MoveByType(objects::Enemy& e);
   void StandStill(objects::Enemy& e);

@@ -131,6 +131,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   stage_ = &stage;
   nextCharacterId_ = nextItemId_ = nextShotId_ = 0;
   world_.units = objects::Units::FromSettings(stage.settings);
+  world_.objectCompat = mode_.objectCompat;
   const stage::StageMap& map = stage.map;
   const int width = map.Width(), rows = map.Height();
   try {

@@ -89,6 +89,12 @@ bool OverlapsBlock(const Character& c, const World& w) {
   return false;
 }
 
+bool InsideMap(const GameObject& o, const World& w, bool whole) {
+  const CameraAxis &cx = w.cameraX, &cy = w.cameraY;
+  if (whole) return o.x >= 0 && o.right < cx.mapPixels && o.y >= 0 && o.bottom < cy.mapPixels;
+  return o.x >= cx.nearEdge && o.right < cx.farEdge && o.y >= cy.nearEdge && o.bottom < cy.farEdge;
+}
+
 void Land(Character& c, World& w) {
   c.vy = 0;
   c.inertiaVy = 0;

@@ -20,6 +20,9 @@ int ProbeHorizontal(const Character& c, const World& w, int left, int right, int
 int ProbeFeet(const Character& c, const World& w);
 // Whether any corner cell of the body is deadly or solid.
 bool OverlapsBlock(const Character& c, const World& w);
+// With `whole` the body lies inside the whole map, else inside the stage
+// area between the stage edges of both camera axes.
+bool InsideMap(const GameObject& o, const World& w, bool whole);
 
 int PushLeftSide(Character& c, World& w);
 int PushRightSide(Character& c, World& w);

@@ -224,6 +224,7 @@ void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, in
   e.enemySpeed = std::clamp(def.speed / u.nd, -limit, limit);
   e.enemySubSpeed = std::clamp(def.subSpeed / u.nd, -limit, limit);
   SetUpMotion(e, world);
+  BuildEnemyActions(e, world);
 }
 
 void InitItem(Item& item, int32_t id, const stage::ItemDef& def, std::string_view message,

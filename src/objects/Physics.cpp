@@ -71,7 +71,10 @@ void ApplyGravity(Character& c, const Units& units) {
 
 double JumpVelocity(const Units& units, int power, bool player) {
   const double g = units.stepGravity;
-  double v = (-g - std::sqrt(g * (g + 128 * power))) * 0.5;
+  // A negative power or gravity (damaged data) would take the root of a
+  // negative number; such a jump gets no lift rather than a NaN speed.
+  const double lift = g * (g + 128 * power);
+  double v = (-g - (lift > 0 ? std::sqrt(lift) : 0.0)) * 0.5;
   if (player) v = v * (0.99 - units.gravity * 0.025);
   return v;
 }

@@ -32,6 +32,7 @@ struct World {
   CameraAxis cameraX;
   CameraAxis cameraY;
   uint32_t activeFlagMask = 0;
+  int32_t objectCompat = 0;  // the settings' variant of the enemy slots' start adjustment
   int32_t subStep = 1;       // 1-based within the frame
   int32_t frameSubSteps = 1; // sub-steps of this frame
   mutable base::RangeFallbacks fallbacks;

@@ -76,6 +76,62 @@ TEST(Characters, DefeatWithACarriedGoalClearsTheStageAtOnce) {
   EXPECT_TRUE(play.session.Characters().empty());
 }
 
+// An enemy whose action takes its last hit points is finished at once: the
+// item it carries is applied, it leaves the lists, and no defeat sound plays.
+TEST(Characters, AnEnemyPayingItsLastHitPointsForAnActionIsFinished) {
+  TestStage t;
+  t.Legend('T', [](stage::StageMap& m, int i) {
+    stage::CharDef d = test::EnemyDef();
+    d.hp = 2;
+    stage::ActionDef& a = d.actions[0];
+    a.actionType = 9;  // transparency, every tenth of a second
+    a.useKey = -1;
+    a.useInterval = a.timing = a.useDuration = 1;
+    a.hpCost = 1;
+    m.SetChar(i, d);
+    stage::ItemDef points = test::ItemDef();
+    points.score = 5;
+    m.SetItem(i, points, {});
+  });
+  std::vector<std::string> rows(15);
+  rows[13] = "  P      T";
+  rows[14] = std::string(32, '#');
+  Play play(t.Build(rows));
+  play.Frames(6);
+  ASSERT_EQ(play.session.Characters().size(), 1u);
+  EXPECT_EQ(play.session.Characters().front().hpNow, 1);
+  play.Frames(6);
+  EXPECT_TRUE(play.session.Characters().empty());
+  EXPECT_TRUE(play.session.ObjectsByFaction()[1].empty());
+  EXPECT_EQ(play.session.ClearItemsTaken(), 5);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 0);
+}
+
+// The settings' ObjectCompat reaches the enemies' slots through the run mode.
+TEST(Characters, ObjectCompatOfTheRunChoosesTheSlotsStartAdjustment) {
+  TestStage t;
+  t.Legend('S', [](stage::StageMap& m, int i) {
+    stage::CharDef d = test::EnemyDef();
+    stage::ActionDef& a = d.actions[0];
+    a.actionType = 1;
+    a.useKey = -1;
+    a.useInterval = 4;
+    a.timing = 1;
+    a.useDuration = 2;
+    m.SetChar(i, d);
+  });
+  std::vector<std::string> rows(15);
+  rows[13] = "  P      S";
+  rows[14] = std::string(32, '#');
+  const stage::Stage& stage = t.Build(rows);
+  for (const int compat : {0, 1}) {
+    Play play(stage, RunMode{0, false, compat});
+    const objects::ActionSlot& slot = play.session.Characters().front().enemyActions.at(0);
+    const int n = play.session.World().units.n;
+    EXPECT_EQ(slot.countdown, (compat == 0 ? -6 : 36) * n) << compat;
+  }
+}
+
 TEST(Characters, ABodyDestroyedByBlocksIsDefeatedOnTouchingOne) {
   TestStage t;
   t.Legend('D', [](stage::StageMap& m, int i) {

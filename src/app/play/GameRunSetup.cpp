@@ -25,7 +25,8 @@ bool LoadQuietlyIfMissing(AppState& app, const std::filesystem::path& file) {
 }  // namespace
 
 game::GameRun MakeGameRun(AppState& app) {
-  const game::RunMode mode{static_cast<int32_t>(app.scenes.globals.PlayMode), app.run.testPlay};
+  const game::RunMode mode{static_cast<int32_t>(app.scenes.globals.PlayMode), app.run.testPlay,
+                           app.display.settings.ObjectCompat};
   game::RunRecords records{app.run.record, app.run.construction, app.data, app.run.userStage,
                            {platform::SyncFileToDisk}};
   auto loadNext = [&app](const std::filesystem::path& base) {
