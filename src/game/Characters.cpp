@@ -3,6 +3,7 @@
 #include "game/PlaySession.h"
 #include "objects/BlockCollision.h"
 #include "objects/Physics.h"
+#include "objects/Platforms.h"
 
 namespace vh::game {
 
@@ -87,6 +88,7 @@ int PlaySession::Defeat(objects::Enemy& e, const input::InputState& input) {
 int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
                                  const input::InputState& input) {
   objects::World& w = world_;
+  if (!blockCharacter && e.riding) objects::FollowRidden(e, platforms_);
   EnemyThink(e);
   const int b = e.MoveX(w);
   const int c = objects::BlockPassX(e, w);
@@ -95,9 +97,11 @@ int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& r
   const int k = objects::BlockPassY(e, w);
   bool crushed = false;
   if (!blockCharacter) {
+    const int m = objects::PlatformCollision(e, w, platforms_);
     objects::RepushX(e, w);
     objects::RepushY(e, w);
-    crushed = (e.blockedLeft && e.blockedRight) || (e.blockedUp && e.blockedDown);
+    crushed = m == objects::kCrushed || (e.blockedLeft && e.blockedRight) ||
+              (e.blockedUp && e.blockedDown);
   }
   if (k == objects::kPushDies || h == 7 || c == objects::kPushDies || crushed) {
     w.PlaySound(objects::kSoundDefeat);

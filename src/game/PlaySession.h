@@ -19,6 +19,7 @@
 #include "objects/ActionHost.h"
 #include "objects/Enemy.h"
 #include "objects/Item.h"
+#include "objects/PlatformSet.h"
 #include "objects/Player.h"
 #include "objects/Shot.h"
 #include "objects/World.h"
@@ -115,8 +116,13 @@ class PlaySession : private objects::ActionHost {
   // Set-up.
   void SetUpCamera(const stage::StageSettings& settings, int widthChips, int rows);
   void CopyBlocks(const stage::StageMap& map);
-  void CreatePlacements(const stage::StageMap& map);
-  void CreateCharacters(const stage::CharDef& def, int col, int row, const objects::Item* carried);
+  // The first character created at each stage cell, by cell index.
+  using PlacedCharacters = std::vector<std::pair<int, objects::Enemy*>>;
+  PlacedCharacters CreatePlacements(const stage::StageMap& map);
+  // The first copy created, or null.
+  objects::Enemy* CreateCharacters(const stage::CharDef& def, int col, int row,
+                                   const objects::Item* carried);
+  void SetUpRiders(const stage::StageMap& map, const PlacedCharacters& placed);
   void RebuildFactionLists();
   void CentreCamera();
 
@@ -194,6 +200,8 @@ class PlaySession : private objects::ActionHost {
   // Characters that may act in the running sub-step, in list order: the
   // sleeping majority of a large list is looked at once per sub-step only.
   std::vector<std::list<objects::Enemy>::iterator> blockCandidates_, otherCandidates_;
+  // The block characters of the running sub-step, once they have moved.
+  objects::PlatformSet platforms_;
   std::vector<std::string> newModalTexts_;     // of the running frame
   std::optional<std::string> newPopupText_;
 };
