@@ -158,6 +158,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   world_.activeFlagMask = stage.settings.initialFlags;
   characters_.clear();
   order_.clear();
+  platforms_.Clear();
   items_.clear();
   SetUpRiders(map, CreatePlacements(map));
   for (objects::Enemy& e : characters_) e.ComputeScreenRect(world_);
