@@ -44,44 +44,51 @@ void ApplySideTargets(Character& c, World& w, const Targets& t) {
   push(t.right);
 }
 
+void TouchAxis(Character& c, const Enemy& p, bool vertical, Target& low, Target& high) {
+  const Box body = c.BodyBox(), pb = p.BodyBox();
+  if (pb.Overlaps(vertical ? TopLine(body) : LeftLine(body))) {
+    (vertical ? c.blockedUp : c.blockedLeft) = 1;
+    low.TakeLargest((vertical ? pb.bottom : pb.right) + 1, p);
+  }
+  if (pb.Overlaps(vertical ? BottomLine(body) : RightLine(body))) {
+    (vertical ? c.blockedDown : c.blockedRight) = 1;
+    high.TakeSmallest(vertical ? pb.top - c.height : pb.left - c.width, p);
+  }
+}
+
 }  // namespace platform
 
 using platform::Target;
 
-void ResolveAxis(Character& c, World& w, const PlatformSet& platforms, bool vertical) {
+namespace {
+
+// The platforms touching the low and the high edge line of the body on one
+// axis (top and bottom, or left and right), with the set-back targets.
+struct AxisTargets {
+  Target low, high;
+};
+
+AxisTargets ScanAxis(Character& c, const World& w, const PlatformSet& platforms, bool vertical) {
   const Box body = c.BodyBox();
-  Target low, high;  // up and down, or left and right
-  for (const Enemy* p : platforms.All()) {
-    const Box pb = p->BodyBox();
-    if (!IsPlatformFor(*p, c, w) || !pb.Overlaps(body)) continue;
+  AxisTargets t;
+  for (const Enemy* p : platforms.All())
+    if (IsPlatformFor(*p, c, w) && p->BodyBox().Overlaps(body))
+      platform::TouchAxis(c, *p, vertical, t.low, t.high);
+  return t;
+}
+
+}  // namespace
+
+void ResolveAxis(Character& c, World& w, const PlatformSet& platforms, bool vertical) {
+  const AxisTargets t = ScanAxis(c, w, platforms, vertical);
+  for (const Target* side : {&t.low, &t.high}) {
+    if (!side->set) continue;
     if (vertical) {
-      if (pb.Overlaps(platform::TopLine(body))) {
-        c.blockedUp = 1;
-        low.TakeLargest(pb.bottom + 1, *p);
-      }
-      if (pb.Overlaps(platform::BottomLine(body))) {
-        c.blockedDown = 1;
-        high.TakeSmallest(pb.top - c.height, *p);
-      }
-    } else {
-      if (pb.Overlaps(platform::LeftLine(body))) {
-        c.blockedLeft = 1;
-        low.TakeLargest(pb.right + 1, *p);
-      }
-      if (pb.Overlaps(platform::RightLine(body))) {
-        c.blockedRight = 1;
-        high.TakeSmallest(pb.left - c.width, *p);
-      }
-    }
-  }
-  for (const Target* t : {&low, &high}) {
-    if (!t->set) continue;
-    if (vertical) {
-      c.y = t->value;
+      c.y = side->value;
       c.SettleY(w);
     } else {
-      if (!c.riding || t->by->id != c.ridingId) c.platformPushed = 1;
-      c.x = t->value;
+      if (!c.riding || side->by->id != c.ridingId) c.platformPushed = 1;
+      c.x = side->value;
       c.SettleX(w);
     }
   }

@@ -39,6 +39,11 @@ Box BottomLine(const Box& b);
 Box LeftLine(const Box& b);
 Box RightLine(const Box& b);
 
+// One platform against the edge lines of the body on one axis: touching the
+// top (left) line sets the up (left) contact and offers the platform's far
+// edge as the low target; the bottom (right) line likewise the high target.
+void TouchAxis(Character& c, const Enemy& p, bool vertical, Target& low, Target& high);
+
 Box PreviousBox(const Character& c);
 // The body's box with its top at `y`.
 Box BoxAtY(const Character& c, double y);

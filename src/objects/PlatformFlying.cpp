@@ -14,25 +14,8 @@ Targets ScanFlying(Character& c, const World& w, const PlatformSet& platforms) {
   for (const Enemy* p : platforms.All()) {
     const Box pb = p->BodyBox();
     if (!IsPlatformFor(*p, c, w) || !pb.Overlaps(body)) continue;
-    if (DepthX(body, pb) > DepthY(body, pb)) {
-      if (pb.Overlaps(TopLine(body))) {
-        c.blockedUp = 1;
-        t.up.TakeLargest(pb.bottom + 1, *p);
-      }
-      if (pb.Overlaps(BottomLine(body))) {
-        c.blockedDown = 1;
-        t.down.TakeSmallest(pb.top - c.height, *p);
-      }
-    } else {
-      if (pb.Overlaps(LeftLine(body))) {
-        c.blockedLeft = 1;
-        t.left.TakeLargest(pb.right + 1, *p);
-      }
-      if (pb.Overlaps(RightLine(body))) {
-        c.blockedRight = 1;
-        t.right.TakeSmallest(pb.left - c.width, *p);
-      }
-    }
+    if (DepthX(body, pb) > DepthY(body, pb)) TouchAxis(c, *p, true, t.up, t.down);
+    else TouchAxis(c, *p, false, t.left, t.right);
   }
   return t;
 }
