@@ -5,6 +5,7 @@
 #include "objects/BlockCollision.h"
 #include "objects/Physics.h"
 #include "objects/Territory.h"
+#include "objects/Platforms.h"
 
 namespace vh::game {
 
@@ -65,6 +66,9 @@ int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& r
     remove = true;
     return Defeat(e, input);
   }
+  // After the think, which sets the character's own velocity: a rider adds
+  // its platform's displacement to it and so moves along with the platform.
+  if (!blockCharacter && e.riding) objects::FollowRidden(e, platforms_);
   const int b = e.MoveX(w);
   const int c = objects::BlockPassX(e, w);
   objects::ApplyGravity(e, w.units);
@@ -72,9 +76,11 @@ int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& r
   const int k = objects::BlockPassY(e, w);
   bool crushed = false;
   if (!blockCharacter) {
+    const int m = objects::PlatformCollision(e, w, platforms_);
     objects::RepushX(e, w);
     objects::RepushY(e, w);
-    crushed = (e.blockedLeft && e.blockedRight) || (e.blockedUp && e.blockedDown);
+    crushed = m == objects::kCrushed || (e.blockedLeft && e.blockedRight) ||
+              (e.blockedUp && e.blockedDown);
   }
   if (k == objects::kPushDies || h == 7 || c == objects::kPushDies || crushed) {
     w.PlaySound(objects::kSoundDefeat);

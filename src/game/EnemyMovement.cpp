@@ -52,7 +52,7 @@ void PlaySession::MoveByType(Enemy& e) {
 void PlaySession::StandStill(Enemy&) {}
 
 void PlaySession::WalkTurningAtLedges(Enemy& e) {
-  if (e.knocked == 0) objects::WalkAndTurn(e, world_, e.enemySpeed, true);
+  if (e.knocked == 0) objects::WalkAndTurn(e, world_, platforms_, e.enemySpeed, true);
   else e.vx = e.FacingSign() * e.enemySpeed;
 }
 
@@ -63,7 +63,7 @@ void PlaySession::GoStraightX(Enemy& e) {
 
 void PlaySession::BackAndForthX(Enemy& e) {
   if (e.def.moveRange == kToWall) {
-    objects::WalkAndTurn(e, world_, e.enemySpeed, false);
+    objects::WalkAndTurn(e, world_, platforms_, e.enemySpeed, false);
   } else {
     if (LegEnded(e)) Flip(e);
     e.vx = e.FacingSign() * e.enemySpeed;

@@ -11,6 +11,7 @@
 #include "objects/BlockCollision.h"
 #include "objects/Controls.h"
 #include "objects/Physics.h"
+#include "objects/Platforms.h"
 
 namespace vh::game {
 
@@ -64,9 +65,11 @@ void PlaySession::PrepareObjects() {
   groupsInView_ = 0;
   blockCandidates_.clear();
   otherCandidates_.clear();
+  platforms_.Clear();
   for (const auto it : order_) {
     objects::Enemy& e = *it;
     e.CountDownGuard();
+    if (e.IsBlock()) platforms_.Add(&e);
     if (e.Appears(flags)) {
       const bool inX = OverlapsView(e.x, e.right, cx.pos, cx.view);
       const bool inY = OverlapsView(e.y, e.bottom, cy.pos, cy.view);
@@ -110,6 +113,7 @@ bool PlaySession::RunSubStep(int subStep, input::InputState& input, SubStepSourc
     return result == kResultNone;
   };
   if (!player_.dead && !step(UpdateCharacters(true, input))) return false;
+  platforms_.Refresh();
   if (!player_.dead && !step(UpdatePlayer(input))) return false;
   if (!player_.dead && !step(UpdateCharacters(false, input))) return false;
   if (!player_.dead) UpdateShots(player_.playerShots);
@@ -169,6 +173,7 @@ int PlaySession::UpdatePlayer(input::InputState& input) {
   objects::RunPlayerControls(p, w, input);
   objects::RunPlayerActions(p, w, *this, input);
   objects::RunBlockEffect(p, w);
+  if (p.riding) objects::FollowRidden(p, platforms_);
   p.MoveX(w);
   objects::ScreenWallX(p, w);
   if (objects::BlockPassX(p, w) == objects::kPushDies) return kResultMiss;
@@ -178,6 +183,10 @@ int PlaySession::UpdatePlayer(input::InputState& input) {
   if (objects::ScreenWallY(p, w) == objects::kPushDies) return kResultMiss;
   if (objects::BlockPassY(p, w) == objects::kPushDies) return kResultMiss;
   if (objects::ScreenWallY(p, w) == objects::kPushDies) return kResultMiss;
+  if (objects::PlatformCollision(p, w, platforms_) == objects::kCrushed && !p.dead) {
+    w.debugLog.emplace_back("Dead1");
+    return kResultMiss;
+  }
   const int contact = BodyContact(input);
   if (contact == kResultMiss) return kResultMiss;
   if (PlayerSquash() != kResultNone) return kResultMiss;
@@ -225,6 +234,7 @@ void PlaySession::RemoveFromFactions(const objects::Character* c) {
 
 void PlaySession::EraseCharacter(std::list<objects::Enemy>::iterator it) {
   RemoveFromFactions(&*it);
+  if (it->IsBlock()) platforms_.Remove(&*it);
   std::erase(order_, it);
   characters_.erase(it);
 }

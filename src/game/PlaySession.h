@@ -21,6 +21,7 @@
 #include "objects/Enemy.h"
 #include "objects/Formations.h"
 #include "objects/Item.h"
+#include "objects/PlatformSet.h"
 #include "objects/Player.h"
 #include "objects/Shot.h"
 #include "objects/World.h"
@@ -151,8 +152,13 @@ class PlaySession : private objects::ActionHost {
   // Set-up.
   void SetUpCamera(const stage::StageSettings& settings, int widthChips, int rows);
   void CopyBlocks(const stage::StageMap& map);
-  void CreatePlacements(const stage::StageMap& map);
-  void CreateCharacters(const stage::CharDef& def, int col, int row, const objects::Item* carried);
+  // The first character created at each stage cell, by cell index.
+  using PlacedCharacters = std::vector<std::pair<int, objects::Enemy*>>;
+  PlacedCharacters CreatePlacements(const stage::StageMap& map);
+  // The first copy created, or null.
+  objects::Enemy* CreateCharacters(const stage::CharDef& def, int col, int row,
+                                   const objects::Item* carried);
+  void SetUpRiders(const stage::StageMap& map, const PlacedCharacters& placed);
   void RebuildFactionLists();
   void CentreCamera();
 
@@ -238,6 +244,8 @@ class PlaySession : private objects::ActionHost {
   // Characters that may act in the running sub-step, in list order: the
   // sleeping majority of a large list is looked at once per sub-step only.
   std::vector<std::list<objects::Enemy>::iterator> blockCandidates_, otherCandidates_;
+  // The block characters of the running sub-step, once they have moved.
+  objects::PlatformSet platforms_;
   std::vector<std::string> newModalTexts_;     // of the running frame
   std::optional<std::string> newPopupText_;
 };

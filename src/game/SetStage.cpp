@@ -84,20 +84,28 @@ void PlaySession::CentreCamera() {
   centre(world_.cameraY, player_.y + player_.height / 2 - 240);
 }
 
-void PlaySession::CreateCharacters(const stage::CharDef& placed, int col, int row,
-                                   const objects::Item* carried) {
-  if (placed.cloneCount < 0) return;
+objects::Enemy* PlaySession::CreateCharacters(const stage::CharDef& placed, int col, int row,
+                                              const objects::Item* carried) {
+  if (placed.cloneCount < 0) return nullptr;
   stage::CharDef def = placed;
+  objects::Enemy* first = nullptr;
   for (int copy = 0; copy <= placed.cloneCount; ++copy) {
-    if (characters_.size() >= kListCap) return;
+    if (characters_.size() >= kListCap) break;
     objects::Enemy& e = characters_.emplace_back();
     order_.push_back(std::prev(characters_.end()));
     objects::InitEnemy(e, world_, nextCharacterId_++, def, col, row, carried);
     objects::AdvanceClone(def, world_.units);
+    if (first == nullptr) first = &e;
   }
+  return first;
 }
 
-void PlaySession::CreatePlacements(const stage::StageMap& map) {
+PlaySession::PlacedCharacters PlaySession::CreatePlacements(const stage::StageMap& map) {
+  PlacedCharacters placed;
+  const auto create = [&](const stage::CharDef& chara, int col, int row, const objects::Item* item) {
+    if (objects::Enemy* e = CreateCharacters(chara, col, row, item))
+      placed.emplace_back(map.IndexOf(col, row), e);
+  };
   for (int row = 0; row < map.Height(); ++row)
     for (int col = 0; col < map.Width(); ++col) {
       const int index = map.IndexOf(col, row);
@@ -107,15 +115,16 @@ void PlaySession::CreatePlacements(const stage::StageMap& map) {
         objects::Item item;
         objects::InitItem(item, nextItemId_++, map.Item(index), map.Message(index), 0);
         if (hasCharacter) {
-          CreateCharacters(chara, col, row, &item);
+          create(chara, col, row, &item);
         } else {
           objects::PlaceItem(item, world_, col, row);
           items_.push_back(std::move(item));
         }
       } else if (hasCharacter) {
-        CreateCharacters(chara, col, row, nullptr);
+        create(chara, col, row, nullptr);
       }
     }
+  return placed;
 }
 
 void PlaySession::RebuildFactionLists() {
@@ -150,8 +159,9 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   world_.activeFlagMask = stage.settings.initialFlags;
   characters_.clear();
   order_.clear();
+  platforms_.Clear();
   items_.clear();
-  CreatePlacements(map);
+  SetUpRiders(map, CreatePlacements(map));
   player_.ComputePlayerScreenRect(world_);
   for (objects::Enemy& e : characters_) e.ComputeScreenRect(world_);
   RebuildFactionLists();

@@ -66,7 +66,8 @@ void Character::ResetCharacterState() {
   standingOn = kNoCell;
   dead = deathTimer = 0;
   ClearBlocked();
-  riding = ridingId = 0;
+  riding = ridingId = platformPushed = 0;
+  rideX = rideY = rideRight = rideBottom = 0;
   hpBar = HpBar{};
   airborne = 1;
 }

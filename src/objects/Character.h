@@ -50,6 +50,11 @@ class Character : public GameObject {
   int32_t deathTimer = 0;
   int32_t riding = 0;
   int32_t ridingId = 0;
+  // Set when a platform pushed the body sideways; a walking enemy turns on it.
+  int32_t platformPushed = 0;
+  // The ridden platform's box when the carrying values were last stored: the
+  // rider moves by the platform's displacement since then.
+  double rideX = 0, rideY = 0, rideRight = 0, rideBottom = 0;
   stage::CharDef def{};
   int32_t hpNow = 0;
   HpBar hpBar;
@@ -66,6 +71,8 @@ class Character : public GameObject {
   virtual int MoveY(World&) { return 0; }
   // Six frames without floor: the player may start a new jump.
   virtual void OnFallTimeout() {}
+  // What landing on a platform clears besides the common jump state.
+  virtual void OnPlatformLanding() {}
 
   // Adds `delta` hit points; 1 when they reached 0. Invincible (hp 255) ignores it.
   int ApplyHpChange(int delta);

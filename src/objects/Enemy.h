@@ -45,6 +45,7 @@ class Enemy : public Character {
   int SettleY(World& world) override;
   int MoveX(World& world) override;
   int MoveY(World& world) override;
+  void OnPlatformLanding() override { ceilingHit = 0; }
   void ScaleRects(int scale) override;
 };
 

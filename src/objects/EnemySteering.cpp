@@ -80,9 +80,16 @@ void SetUpMotion(Enemy& e, World& world) {
   }
 }
 
-void WalkAndTurn(Enemy& e, const World& world, double speed, bool ledgeCheck) {
+void WalkAndTurn(Enemy& e, const World& world, const PlatformSet& platforms, double speed,
+                 bool ledgeCheck) {
   const int sign = e.FacingSign();
   e.vx = sign * speed;
+  if (!e.flying && e.platformPushed) {
+    e.vx = -e.vx + RideDisplacementX(e, platforms);
+    e.facing = e.facing == 1 ? 0 : 1;
+    e.platformPushed = 0;
+    return;
+  }
   const double v = e.knockVx != 0 ? e.knockVx : e.vx + sign + e.inertiaVx;
   const double probeX =
       ProbeStep(e.x, v, e.width, world.units.stepSpeedLimit, world.cameraX.mapPixels);

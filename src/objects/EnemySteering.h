@@ -2,6 +2,7 @@
 #pragma once
 
 #include "objects/Enemy.h"
+#include "objects/PlatformSet.h"
 #include "objects/World.h"
 
 namespace vh::objects {
@@ -11,8 +12,10 @@ namespace vh::objects {
 void SetUpMotion(Enemy& e, World& world);
 
 // vx := facing sign × speed; turns at a wall ahead and, for a walking enemy
-// with `ledgeCheck`, away from a drop.
-void WalkAndTurn(Enemy& e, const World& world, double speed, bool ledgeCheck);
+// with `ledgeCheck`, away from a drop. A walking enemy that a platform pushed
+// turns back instead, carried by the platform it rides.
+void WalkAndTurn(Enemy& e, const World& world, const PlatformSet& platforms, double speed,
+                 bool ledgeCheck);
 
 // Whether a block solid for the enemy lies where one vertical step of `vy`
 // (plus a pixel) takes its leading edge.

@@ -47,6 +47,8 @@ class Player : public Character {
   int MoveX(World& world) override;
   int MoveY(World& world) override;
   void OnFallTimeout() override { jumpRearmed = 1; }
+  // A platform is no jump-barring block: the jump is free again.
+  void OnPlatformLanding() override { jumpBlocked = 0; }
 
   // Screen left follows the centred drawing while the camera follows freely.
   void ComputePlayerScreenRect(const World& world);
