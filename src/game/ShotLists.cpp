@@ -25,9 +25,12 @@ void PlaySession::SweepShots() {
   endedShots_ = 0;
 }
 
-// Behaviour, the animation, gravity, the vertical and the horizontal move,
-// then the tests that end a shot: out of reach, a finished swing, a block in
-// the way.
+// Behaviour, gravity, the vertical and the horizontal move, then the tests
+// that end a shot: out of reach, a finished swing, a block in the way. The
+// animation moves on once per frame with the drawing, as every object's
+// does: a swing then lasts its 21 frames at every hit-test level, in step
+// with the owner's sword pose and the swing's own lowering at 7 and 14
+// frames.
 void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
   const objects::World& w = world_;
   for (objects::Shot& s : shots) {
@@ -36,7 +39,6 @@ void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
       EndShot(s);
       continue;
     }
-    s.anim.Advance();
     if (!s.flying) s.vy += w.units.stepGravity;
     objects::ShotMoveY(s, w);
     objects::ShotMoveX(s, w);

@@ -96,8 +96,8 @@ TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirA
   }
 }
 
-// A shot standing in view animates once per sub-step and once more for the
-// frame's drawing; one out of view only per sub-step.
+// A shot standing in view animates once per frame, with the drawing, however
+// many logic steps the frame has.
 TEST(DrawPass, ShotsOnScreenAdvanceTheirAnimationForTheDrawing) {
   TestStage t;
   Play play(t.Build(TwoEnemies()));
@@ -115,12 +115,11 @@ TEST(DrawPass, ShotsOnScreenAdvanceTheirAnimationForTheDrawing) {
     s.bottom = s.y + 15;
     play.session.MutablePlayer().playerShots.push_back(s);
   }
-  const int n = w.units.n;
   play.Frames(1);
   objects::Animation expected;
   expected.table = objects::ShotPoses();
   expected.SetPose(1);
-  for (int i = 0; i < n + 1; ++i) expected.Advance();
+  expected.Advance();
   const auto& shots = play.session.Player().playerShots;
   ASSERT_EQ(shots.size(), 1u) << "the shot out of view leaves";
   EXPECT_EQ(shots.front().anim, expected);
