@@ -69,14 +69,15 @@ inline stage::Stage AwakeCrowdStage() {
   return s;
 }
 
-// A standing character of `faction` that fires `shots` standing shots once,
-// in a burst around itself.
+// A standing character of `faction` that fires `shots` standing shots in a
+// burst around itself when it first acts, and again every 12 seconds.
 inline stage::CharDef ShotFountain(int shots, int8_t faction) {
   stage::CharDef d = EnemyDef();
   d.faction = faction;
   d.flight = 1;
   d.damage = 0;
   d.actions[0] = ShotAction(120, 0, static_cast<int8_t>(shots), 4, 0);
+  d.actions[0].timing = 120;  // the first burst at once
   d.actions[0].damage = 0;
   return d;
 }
