@@ -8,15 +8,8 @@ namespace vh::game {
 namespace {
 
 using test::Play;
+using test::Rows;
 using test::TestStage;
-
-const std::string kFloor(32, '#');
-
-std::vector<std::string> Rows(std::vector<std::string> top) {
-  top.resize(14);
-  top.push_back(kFloor);
-  return top;
-}
 
 // 'B' a platform character, 'F' a flying character, 'H' a character shown
 // only under switch flag 1 (off at the start), 'S' a platform moving right.

@@ -12,17 +12,11 @@ namespace {
 
 using objects::Trunc;
 using test::Play;
+using test::Rows;
 using test::TestStage;
 
 constexpr uint16_t kA = 1;
-const std::string kFloor(32, '#');
 constexpr int kFloorTop = (14 + 10) * 32;  // runtime y of the bottom row
-
-std::vector<std::string> Rows(std::vector<std::string> above) {
-  above.resize(14);
-  above.push_back(kFloor);
-  return above;
-}
 
 int Count(const std::vector<int>& sounds, int id) {
   return static_cast<int>(std::count(sounds.begin(), sounds.end(), id));

@@ -6,15 +6,8 @@ namespace vh::game {
 namespace {
 
 using test::Play;
+using test::Rows;
 using test::TestStage;
-
-const std::string kFloor(32, '#');
-
-std::vector<std::string> Rows(std::vector<std::string> top) {
-  top.resize(14);
-  top.push_back(kFloor);
-  return top;
-}
 
 TEST(SetStage, WithoutAPlayerStartThePlayerBeginsAtCellZero) {
   TestStage t;

@@ -16,6 +16,14 @@ namespace vh::game::test {
 
 using CellFill = std::function<void(stage::StageMap& map, int index)>;
 
+// Fourteen rows (the given ones first, then empty ones) above a solid floor
+// 32 cells wide: the 15 rows of one screen.
+inline std::vector<std::string> Rows(std::vector<std::string> top) {
+  top.resize(14);
+  top.push_back(std::string(32, '#'));
+  return top;
+}
+
 inline stage::CharDef PlayerDef() {
   stage::CharDef d{};
   d.kind = stage::kCharPlayer;
