@@ -99,13 +99,12 @@ inline stage::Stage CrowdedStage() {
   return s;
 }
 
-// Runs right, jumps for 20 frames out of every 45.
-inline input::InputState ScriptedInput(int frame) {
-  input::InputState in;
+// Runs right, jumps for 20 frames out of every 45: the keys of `frame` put
+// into the input record, whose history stays.
+inline void ScriptedInput(input::InputState& in, int frame) {
   in.directions = input::kRight;
   in.buttons = frame % 45 < 20 ? 1 : 0;
   in.directionCode = input::DirectionCodeOf(in);
-  return in;
 }
 
 }  // namespace vh::game::bench

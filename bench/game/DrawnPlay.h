@@ -35,10 +35,7 @@ inline void PlayAndDraw(benchmark::State& state, const stage::Stage& stage, int 
       session.SetStage(stage);
       state.ResumeTiming();
     }
-    const input::InputState keys = ScriptedInput(frame);
-    in.directions = keys.directions;
-    in.buttons = keys.buttons;
-    in.directionCode = keys.directionCode;
+    ScriptedInput(in, frame);
     const FrameResult r = session.RunPlayFrame(in, 0);
     if (!r.endedEarly) view::DrawGameView(device.dd, session, ctx, counters, {true, false});
     shots += session.CharacterShots().size() + session.Player().playerShots.size();

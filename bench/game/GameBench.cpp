@@ -27,10 +27,7 @@ void RunFrames(benchmark::State& state, const stage::Stage& stage, int restartEv
       session.SetStage(stage);
       state.ResumeTiming();
     }
-    const input::InputState keys = ScriptedInput(frame);
-    in.directions = keys.directions;
-    in.buttons = keys.buttons;
-    in.directionCode = keys.directionCode;
+    ScriptedInput(in, frame);
     benchmark::DoNotOptimize(session.RunPlayFrame(in, 0));
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),

@@ -133,7 +133,6 @@ class PlaySession : private objects::ActionHost {
                    const objects::SpawnOrigin& origin, const objects::SpawnShape& shape);
   bool SummonCharacter(const objects::Placement& at, const stage::CharDef& def);
   bool SummonItem(const objects::Placement& at, int entry);
-  bool InsideMap(const objects::GameObject& o) const;
   void FinishSummoned(objects::Enemy& e);
   int FrameRate() const;
   static int32_t TakeId(int32_t& next);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/PlaySession.h"
+#include "objects/BlockCollision.h"
 #include "objects/Construction.h"
 #include "objects/EnemySteering.h"
 
@@ -41,11 +42,6 @@ stage::CharDef FacedCopy(const stage::CharDef& entry, int direction, int ownerFa
 
 }  // namespace
 
-bool PlaySession::InsideMap(const objects::GameObject& o) const {
-  return o.x >= 0 && o.x + o.width - 1 < world_.cameraX.mapPixels && o.y >= 0 &&
-         o.y + o.height - 1 < world_.cameraY.mapPixels;
-}
-
 // InitEnemy builds a summoned enemy as it builds a placed one (body, motion,
 // action slots), at a cell; once moved to where it was summoned, the set-up
 // that depends on the position runs again.
@@ -69,7 +65,7 @@ bool PlaySession::SummonCharacter(const Placement& at, const stage::CharDef& ent
     objects::AdvanceClone(def, world_.units);
     e.x = at.x + e.drawOffsetX;
     e.y = at.y + e.drawOffsetY;
-    if (!InsideMap(e)) {
+    if (!objects::InsideMap(e, world_, true)) {
       characters_.pop_back();
       continue;
     }
@@ -91,7 +87,7 @@ bool PlaySession::SummonItem(const Placement& at, int entry) {
   objects::InitItem(item, TakeId(nextItemId_), palette_->entries[entry].item, palette_->messages[entry], 0);
   item.x = at.x + item.drawOffsetX;
   item.y = at.y + item.drawOffsetY;
-  if (!InsideMap(item)) return true;
+  if (!objects::InsideMap(item, world_, true)) return true;
   item.ClampX(world_, objects::kClampMap);
   item.ClampY(world_, objects::kClampMap);
   item.ComputeScreenRect(world_);

@@ -89,10 +89,13 @@ bool OverlapsBlock(const Character& c, const World& w) {
   return false;
 }
 
+// The far edges come from the size, so that a body just placed, not yet
+// clamped, is tested where it stands.
 bool InsideMap(const GameObject& o, const World& w, bool whole) {
   const CameraAxis &cx = w.cameraX, &cy = w.cameraY;
-  if (whole) return o.x >= 0 && o.right < cx.mapPixels && o.y >= 0 && o.bottom < cy.mapPixels;
-  return o.x >= cx.nearEdge && o.right < cx.farEdge && o.y >= cy.nearEdge && o.bottom < cy.farEdge;
+  const double right = o.x + o.width - 1, bottom = o.y + o.height - 1;
+  if (whole) return o.x >= 0 && right < cx.mapPixels && o.y >= 0 && bottom < cy.mapPixels;
+  return o.x >= cx.nearEdge && right < cx.farEdge && o.y >= cy.nearEdge && bottom < cy.farEdge;
 }
 
 void Land(Character& c, World& w) {
