@@ -1,6 +1,8 @@
 // vormholt-cli play: plays a stage file as a stage from the edit menu, with
 // keys from an input script, and prints how the run ended; optionally a
-// trace line per frame. The frame hooks are where per-frame work plugs in:
+// trace line per frame, and the attempt saved as a replay file.
+// vormholt-cli replay: plays a replay file's records once through the same
+// way. The frame hooks are where per-frame work plugs in: the replay logs,
 // the drawing pass (which --no-draw leaves out) and the trace.
 #include <chrono>
 #include <cstdio>
@@ -16,7 +18,9 @@
 #include "JsonInput.h"
 #include "PlayDrawing.h"
 #include "PlayLoop.h"
+#include "game/ReplayLog.h"
 #include "game/StateDump.h"
+#include "game/scene/ReplayFiles.h"
 #include "input/KeyAssignment.h"
 #include "platform/headless/InputScript.h"
 #include "stage/ConstructionConfig.h"
@@ -36,10 +40,13 @@ struct PlayOptions {
   bool timedemo = false;
   bool noDraw = false;
   std::vector<std::string> screenshots;  // N:FILE.png
+  std::string record;                     // play: the replay file to write at the end
+  bool replay = false;                    // the replay command: play the file's records
 };
 
 // A stage from the edit menu: world -2, stage 1, the user stages' lives.
 constexpr game::RunMode kUserStage{game::kPlayModeEditMenu, false};
+constexpr game::RunMode kReplay{game::kPlayModeReplay, false};
 
 std::unique_ptr<stage::LoadedStage> LoadStage(const PlayOptions& options, const base::DataFolder& data) {
   auto loaded = std::make_unique<stage::LoadedStage>();
@@ -103,6 +110,21 @@ void PrintSummary(const PlaySummary& summary, const game::GameFlow& flow) {
   PrintLine(out.dump());
 }
 
+// The replay file of the run's current attempt, written as the save key does.
+void SaveRecord(const PlayOptions& options, const stage::LoadedStage& loaded, const game::ReplayLog& log) {
+  const stage::SaveResult saved = game::SaveReplay(options.record, loaded.stage, loaded.palette, log);
+  if (!saved.ok) Fail(saved.message);
+}
+
+std::unique_ptr<PlayDrawing> MakeDrawing(const PlayOptions& options, const base::DataFolder& data,
+                                         const stage::LoadedStage& loaded, game::RunMode mode) {
+  if (options.noDraw) {
+    if (!options.screenshots.empty()) Fail("--screenshot needs the drawing pass that --no-draw leaves out");
+    return nullptr;
+  }
+  return std::make_unique<PlayDrawing>(data, loaded.stage.settings, mode, ParseScreenshots(options.screenshots));
+}
+
 void Play(const PlayOptions& options) {
   const DataFolderChoice folder = ChooseDataFolder(options.root, options.file);
   base::DataFolder data;
@@ -112,19 +134,18 @@ void Play(const PlayOptions& options) {
   input::InputContext input;
   input::LoadKeyAssignment(data.CustomKeyFile(), input.keys);
 
+  const game::RunMode mode = options.replay ? kReplay : kUserStage;
   game::PlayProgress progress = UserStageProgress(data);
-  game::GameFlow flow(progress, kUserStage, loaded->stage, true);
+  game::GameFlow flow(progress, mode, loaded->stage, true);
   flow.SetPalette(&loaded->palette);
+  game::ReplayLogs logs;
+  if (options.replay && loaded->inputLog) logs.current.records = *loaded->inputLog;
+  game::ReplayPlayback playback(logs.current);
 
   std::vector<FrameHook> hooks;
-  std::unique_ptr<PlayDrawing> drawing;
-  if (!options.noDraw) {
-    drawing = std::make_unique<PlayDrawing>(data, loaded->stage.settings, kUserStage,
-                                            ParseScreenshots(options.screenshots));
-    hooks.emplace_back([&drawing](const PlayedFrame& f) { drawing->Draw(f); });
-  } else if (!options.screenshots.empty()) {
-    Fail("--screenshot needs the drawing pass that --no-draw leaves out");
-  }
+  hooks.emplace_back([&logs, &options](const PlayedFrame& f) { logs.Follow(f.frame, options.replay); });
+  const std::unique_ptr<PlayDrawing> drawing = MakeDrawing(options, data, *loaded, mode);
+  if (drawing) hooks.emplace_back([&drawing](const PlayedFrame& f) { drawing->Draw(f); });
   std::ofstream trace;
   if (!options.trace.empty()) {
     trace.open(options.trace, std::ios::binary | std::ios::trunc);
@@ -135,13 +156,15 @@ void Play(const PlayOptions& options) {
     });
   }
 
+  const PlayLoopOptions loop{options.frames, options.replay ? &playback : nullptr};
   const auto start = std::chrono::steady_clock::now();
-  const PlaySummary summary = RunPlayLoop(flow, platform, input, options.frames, hooks);
+  const PlaySummary summary = RunPlayLoop(flow, platform, input, loop, hooks);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   if (trace.is_open()) {
     trace.close();
     if (!trace) Fail("cannot write " + options.trace);
   }
+  if (!options.record.empty()) SaveRecord(options, *loaded, logs.current);
   PrintSummary(summary, flow);
   if (options.timedemo) {
     const double fps = seconds.count() > 0 ? static_cast<double>(summary.frames) / seconds.count() : 0.0;
@@ -150,21 +173,35 @@ void Play(const PlayOptions& options) {
   }
 }
 
+// The options both commands share.
+void AddRunOptions(CLI::App& command, PlayOptions& options) {
+  command.add_option("--root", options.root, "Data folder (lives of user stages, key assignment)");
+  command.add_option("--frames", options.frames, "Stop after this many frames");
+  command.add_option("--trace", options.trace, "Write one JSON line per frame to this file");
+  command.add_flag("--trace-objects", options.traceObjects, "Add every character to the trace lines");
+  command.add_flag("--timedemo", options.timedemo, "Print the frames per second reached to stderr");
+  command.add_flag("--no-draw", options.noDraw, "Leave out the drawing pass");
+  command.add_option("--screenshot", options.screenshots, "Save the picture of frame N: N:FILE.png (repeatable)");
+}
+
 }  // namespace
 
 void RegisterPlayCommands(CLI::App& app) {
   auto options = std::make_shared<PlayOptions>();
   CLI::App* play = app.add_subcommand("play", "Play a stage file headless as a stage from the edit menu");
   play->add_option("file", options->file, "Stage or replay file")->required();
-  play->add_option("--root", options->root, "Data folder (lives of user stages, key assignment)");
   play->add_option("--script", options->script, "Input script: held keys per frame");
-  play->add_option("--frames", options->frames, "Stop after this many frames");
-  play->add_option("--trace", options->trace, "Write one JSON line per frame to this file");
-  play->add_flag("--trace-objects", options->traceObjects, "Add every character to the trace lines");
-  play->add_flag("--timedemo", options->timedemo, "Print the frames per second reached to stderr");
-  play->add_flag("--no-draw", options->noDraw, "Leave out the drawing pass");
-  play->add_option("--screenshot", options->screenshots, "Save the picture of frame N: N:FILE.png (repeatable)");
+  play->add_option("--record", options->record, "Write the attempt as a replay file when the run ends");
+  AddRunOptions(*play, *options);
   play->callback([options] { Play(*options); });
+
+  auto replayOptions = std::make_shared<PlayOptions>();
+  replayOptions->replay = true;
+  CLI::App* replay = app.add_subcommand(
+      "replay", "Play a replay file's records once through headless (to a clear, a miss or their end)");
+  replay->add_option("file", replayOptions->file, "Replay file")->required();
+  AddRunOptions(*replay, *replayOptions);
+  replay->callback([replayOptions] { Play(*replayOptions); });
 }
 
 }  // namespace vh::cli

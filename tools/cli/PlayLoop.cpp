@@ -10,8 +10,12 @@ namespace {
 using game::GameState;
 
 // Whether the run is over after this frame, and how.
-std::optional<PlayOutcome> Ending(const game::GameFlow& flow, const game::FlowFrame& frame) {
+std::optional<PlayOutcome> Ending(const game::GameFlow& flow, const game::FlowFrame& frame, bool playback) {
   if (frame.state == GameState::kClear) return PlayOutcome::kCleared;
+  if (playback && frame.play) {
+    if (frame.play->result == game::kResultMiss) return PlayOutcome::kMissed;
+    if (frame.play->next == game::NextState::kFadeOut) return PlayOutcome::kRunning;
+  }
   if (flow.State() == GameState::kGameOver) return PlayOutcome::kGameOver;
   if (frame.handOver.kind != game::HandOverKind::kNone) return PlayOutcome::kRunning;
   return std::nullopt;
@@ -20,14 +24,14 @@ std::optional<PlayOutcome> Ending(const game::GameFlow& flow, const game::FlowFr
 }  // namespace
 
 PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platform,
-                        input::InputContext& input, std::optional<uint64_t> maxFrames,
+                        input::InputContext& input, const PlayLoopOptions& options,
                         std::span<const FrameHook> hooks) {
   input::PlatformInputDevices devices(platform);
   PlaySummary summary;
   bool missed = false;
-  while (!maxFrames || summary.frames < *maxFrames) {
+  while (!options.maxFrames || summary.frames < *options.maxFrames) {
     input::ReadSceneInput(input, devices, platform.TakeTypedText());
-    const game::FlowFrame frame = flow.Step(input.frame.state, input.frame.directKeys);
+    const game::FlowFrame frame = flow.Step(input.frame.state, input.frame.directKeys, options.replay);
     if (frame.play && frame.play->result == game::kResultMiss) {
       summary.misses += 1;
       missed = true;
@@ -36,7 +40,7 @@ PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platfo
     for (const FrameHook& hook : hooks) hook(played);
     platform.Present(nullptr);
     summary.frames += 1;
-    if (const std::optional<PlayOutcome> end = Ending(flow, frame)) {
+    if (const std::optional<PlayOutcome> end = Ending(flow, frame, options.replay != nullptr)) {
       summary.outcome = *end;
       break;
     }

@@ -31,10 +31,18 @@ struct PlaySummary {
   PlayOutcome outcome = PlayOutcome::kRunning;
 };
 
-// Runs until `maxFrames` frames (none: no limit), the stage is cleared (its
-// clear was accounted), the game is over, or the scene hands over.
+struct PlayLoopOptions {
+  std::optional<uint64_t> maxFrames;  // none: no limit
+  // Replay playback: the sub-steps read their input from it, and the run
+  // ends at the first miss (playback would start the stage again) or when
+  // the records run out.
+  game::SubStepSource* replay = nullptr;
+};
+
+// Runs until the frame limit, the stage is cleared (its clear was
+// accounted), the game is over, or the scene hands over.
 PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platform,
-                        input::InputContext& input, std::optional<uint64_t> maxFrames,
+                        input::InputContext& input, const PlayLoopOptions& options,
                         std::span<const FrameHook> hooks);
 
 const char* OutcomeName(PlayOutcome outcome);
