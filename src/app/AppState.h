@@ -19,6 +19,7 @@
 #include "draw/DrawDevice.h"
 #include "draw/SystemFont.h"
 #include "game/PlayProgress.h"
+#include "game/ReplayLog.h"
 #include "input/InputContext.h"
 #include "input/InputDevices.h"
 #include "platform/InstanceLock.h"
@@ -69,6 +70,8 @@ struct RunData {
   std::unique_ptr<stage::StageLoaderHost> loaderHost;
   std::unique_ptr<stage::StageLoader> loader;
   game::PlayProgress progress;
+  game::ReplayLogs replays;  // this attempt and the one before; a loaded replay plays the current one
+  std::filesystem::path stageFile;  // the file the current stage came from
   bool testPlay = false;  // the editor's test play: back to it after the game
   // The user stage played from the edit menu: the first of its series, whose
   // side file keeps the best score.

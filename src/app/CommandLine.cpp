@@ -29,6 +29,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   uint64_t frames = 0;
   std::vector<std::string> screenshots;
   std::string playFile;
+  std::string replayFile;
 
   CLI::App cli{"Vormholt+: play and build side-scrolling action stages"};
   cli.add_option("--root", root, "data folder to work in")->check(CLI::ExistingDirectory);
@@ -36,7 +37,10 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   cli.add_option("--script", options.scriptPath, "input script")->check(CLI::ExistingFile);
   auto* framesOption = cli.add_option("--frames", frames, "close after N frames");
   cli.add_option("--screenshot", screenshots, "save the picture of frame N: N:FILE.png");
-  cli.add_option("--play", playFile, "play this stage file at once")->check(CLI::ExistingFile);
+  auto* playOption = cli.add_option("--play", playFile, "play this stage file at once")->check(CLI::ExistingFile);
+  cli.add_option("--replay", replayFile, "play back this replay file at once")
+      ->check(CLI::ExistingFile)
+      ->excludes(playOption);
 
   try {
     cli.parse(argc, argv);
@@ -60,6 +64,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     options.scriptPath = std::filesystem::absolute(options.scriptPath, ec).string();
   }
   if (!playFile.empty()) options.playFile = std::filesystem::absolute(playFile, ec);
+  if (!replayFile.empty()) options.replayFile = std::filesystem::absolute(replayFile, ec);
   for (ScreenshotRequest& request : options.screenshots) {
     request.file = std::filesystem::absolute(request.file, ec);
   }

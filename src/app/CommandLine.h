@@ -24,6 +24,9 @@ struct AppOptions {
   // Start in the game with this user stage, as the edit menu's play entry
   // would; leaving the game goes to the title.
   std::optional<std::filesystem::path> playFile;
+  // Start playing back this replay file, as the title menu's replay entry
+  // would; leaving the game goes to the title.
+  std::optional<std::filesystem::path> replayFile;
 };
 
 // Parses argv. On --help or a bad option returns nothing with `exitCode` set

@@ -4,6 +4,7 @@
 #include <stb/stb_image.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -157,6 +158,36 @@ std::vector<uint32_t> LoadPicture(const fs::path& file) {
   }
   stbi_image_free(data);
   return pixels;
+}
+
+// --replay: the attempt that vormholt-cli play --record saved plays back the
+// way the game played it: the same picture between the status bar, whose
+// texts differ between a played stage and a replay, and the replay's hint
+// at the bottom.
+TEST_F(EndToEnd, AReplayShowsThePlayItRecorded) {
+  const fs::path stage = root / "user_data" / "stg3" / "alive.stg3p432";
+  const fs::path replay = root / "user_data" / "rpl3" / "alive_00.rpl3p432";
+  const std::string script = std::string(VH_TEST_DATA) + "/golden/characters-alive.script";
+  const std::string cli = std::string(VH_CLI);
+  ASSERT_EQ(std::system((cli + " stage build " + VH_TEST_DATA + "/golden/characters-alive.json -o " +
+                         stage.string()).c_str()), 0);
+  ASSERT_EQ(std::system((cli + " play " + stage.string() + " --root " + root.string() + " --script " + script +
+                         " --frames 700 --no-draw --record " + replay.string() + " >/dev/null").c_str()), 0);
+  const fs::path played = root / "played.png", replayed = root / "replayed.png";
+  RunResult result = Run("--play " + stage.string() + " --script " + script + " --frames 700 --screenshot 690:" +
+                         played.string());
+  ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+  result = Run("--replay " + replay.string() + " --frames 700 --screenshot 690:" + replayed.string());
+  ASSERT_EQ(result.exitCode, 0) << result.stderrText;
+  EXPECT_EQ(result.stderrText, kCleanExit);
+
+  const std::vector<uint32_t> a = LoadPicture(played), b = LoadPicture(replayed);
+  ASSERT_EQ(a.size(), 640u * 480u);
+  ASSERT_EQ(b.size(), a.size());
+  const size_t statusBarEnd = 24 * 640, hintStart = 448 * 640;
+  EXPECT_TRUE(std::equal(a.begin() + statusBarEnd, a.begin() + hintStart, b.begin() + statusBarEnd));
+  EXPECT_FALSE(std::equal(a.begin(), a.begin() + statusBarEnd, b.begin())) << "the status bars differ";
+  EXPECT_FALSE(std::equal(a.begin() + hintStart, a.end(), b.begin() + hintStart)) << "the replay's hint";
 }
 
 TEST_F(EndToEnd, TheFpsTextShowsOnlyWhenShowFpsIsExactlyOne) {

@@ -7,11 +7,14 @@ namespace vh::app {
 
 namespace {
 
-// Loads one stage file into the current stage and palette.
-stage::LoadResult LoadStage(AppState& app, const std::filesystem::path& file) {
+// Loads one stage file into the current stage and palette, and for a replay
+// its records into `inputLog`.
+stage::LoadResult LoadStage(AppState& app, const std::filesystem::path& file,
+                            std::vector<int32_t>* inputLog = nullptr) {
   stage::LoadResult result =
-      app.run.loader->Load({file, false, app.data}, app.run.stage, app.run.palette, nullptr);
+      app.run.loader->Load({file, false, app.data}, app.run.stage, app.run.palette, inputLog);
   if (result.closeWindow) app.platform->PostClose();
+  if (result.ok()) app.run.stageFile = file;
   return result;
 }
 
@@ -20,6 +23,18 @@ bool LoadQuietlyIfMissing(AppState& app, const std::filesystem::path& file) {
   const stage::LoadResult result = LoadStage(app, file);
   if (!result.ok() && !result.message.empty()) app.messages.ErrorBox(result.message);
   return result.ok();
+}
+
+void ShowLoadFailure(AppState& app, const std::filesystem::path& file, const stage::LoadResult& result) {
+  app.messages.ErrorBox(result.message.empty() ? file.string() + " cannot be opened." : result.message);
+}
+
+// The game becomes the first scene, as if the title had handed over to it.
+void StartInGame(AppState& app, scene::PlayModeId mode) {
+  scene::SceneGlobals& globals = app.scenes.globals;
+  globals.PlayMode = mode;
+  globals.CurrentScene = globals.NextScene = scene::SceneId::kGame;
+  globals.PreviousScene = scene::SceneId::kTitle;
 }
 
 }  // namespace
@@ -36,24 +51,38 @@ game::GameRun MakeGameRun(AppState& app) {
   };
   draw::SystemFont* font = app.display.fonts ? &app.display.fonts->Message() : nullptr;
   return game::GameRun{app.run.progress, mode, std::move(records), std::move(loadNext),
-                       app.run.construction.fixedFrameRate != 0, font};
+                       app.run.construction.fixedFrameRate != 0, font, app.run.replays, app.run.stageFile,
+                       {}};
 }
 
 void StartWithStage(AppState& app, const std::filesystem::path& file) {
   const stage::LoadResult result = LoadStage(app, file);
   if (!result.ok()) {
-    app.messages.ErrorBox(result.message.empty() ? file.string() + " cannot be opened." : result.message);
+    ShowLoadFailure(app, file, result);
     return;
   }
-  scene::SceneGlobals& globals = app.scenes.globals;
-  globals.PlayMode = scene::PlayModeId::kEditMenu;
-  globals.CurrentScene = globals.NextScene = scene::SceneId::kGame;
-  globals.PreviousScene = scene::SceneId::kTitle;
+  StartInGame(app, scene::PlayModeId::kEditMenu);
   app.run.progress.world = -2;
   app.run.progress.stage = 1;
   app.run.progress.startLives = app.run.construction.livesUser;
   app.run.testPlay = false;
   app.run.userStage = file;
+}
+
+bool LoadReplay(AppState& app, const std::filesystem::path& file) {
+  std::vector<int32_t> records;
+  const stage::LoadResult result = LoadStage(app, file, &records);
+  if (!result.ok()) {
+    ShowLoadFailure(app, file, result);
+    return false;
+  }
+  app.run.replays.current.records = std::move(records);
+  app.run.replays.current.position = 0;
+  return true;
+}
+
+void StartWithReplay(AppState& app, const std::filesystem::path& file) {
+  if (LoadReplay(app, file)) StartInGame(app, scene::PlayModeId::kReplay);
 }
 
 }  // namespace vh::app

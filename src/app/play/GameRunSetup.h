@@ -18,4 +18,14 @@ game::GameRun MakeGameRun(AppState& app);
 // message box and the title comes first instead.
 void StartWithStage(AppState& app, const std::filesystem::path& file);
 
+// Loads a replay file: its stage becomes the current stage and its records
+// the current replay log, rewound. A file that does not load is shown in a
+// message box and nothing changes; false then.
+bool LoadReplay(AppState& app, const std::filesystem::path& file);
+
+// Loads `file` as a replay and makes its playback the first scene, as the
+// title menu's replay entry does; a file that does not load leaves the title
+// first.
+void StartWithReplay(AppState& app, const std::filesystem::path& file);
+
 }  // namespace vh::app

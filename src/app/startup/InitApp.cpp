@@ -182,6 +182,7 @@ bool InitApp(AppState& app) {
   CreateStageLoader(app);
   CreateScenes(app);
   if (app.options.playFile) StartWithStage(app, *app.options.playFile);
+  if (app.options.replayFile) StartWithReplay(app, *app.options.replayFile);
   return true;
 }
 

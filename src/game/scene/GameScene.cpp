@@ -8,8 +8,10 @@
 #include "draw/PaletteNumbers.h"
 #include "draw/Primitives.h"
 #include "draw/Surfaces.h"
+#include "game/scene/ReplayFiles.h"
 #include "game/view/GamePictures.h"
 #include "input/FrameInput.h"
+#include "objects/World.h"
 #include "platform/Diagnostics.h"
 #include "scene/StageBackground.h"
 #include "sound/Music.h"
@@ -45,6 +47,7 @@ GameScene::GameScene(scene::SceneContext& context, GameRun run)
       drawing_(context.draw) {
   flow_.SetStageHiddenWhilePaused(run_.records.construction.hideStageWhilePaused != 0);
   flow_.SetPalette(&context.palette);
+  if (!Playback()) flow_.SetHotKeys(&saveKeys_);
   ctx_.globals.ActiveGameScene = this;
   drawing_.context.mode = run_.mode;
   drawing_.context.background = &background_;
@@ -57,11 +60,20 @@ GameScene::~GameScene() {
   }
   DDReleaseSurface(background_);
   if (ctx_.globals.ActiveGameScene == this) ctx_.globals.ActiveGameScene = nullptr;
+  run_.replays.Clear();
 }
 
 void GameScene::Update() {
   input::FrameInput& in = ctx_.input;
-  const FlowFrame frame = flow_.Step(in.state, in.directKeys);
+  if (modal_) {
+    if (!modal_->Update()) modal_.reset();
+    heldKeys_ = in.directKeys;
+    return;
+  }
+  ReplayPlayback playback(run_.replays.current);
+  const FlowFrame frame = flow_.Step(in.state, in.directKeys, Playback() ? &playback : nullptr);
+  heldKeys_ = in.directKeys;
+  run_.replays.Follow(frame, Playback());
   Perform(frame.requests);
   PlaySounds(frame);
   if (!drawing_.Draw(flow_, frame)) ctx_.diagnostics.OutOfMemory();
@@ -87,6 +99,7 @@ void GameScene::Perform(const FlowRequests& requests) {
     const ClearOutcome outcome = AdvanceAfterClear(run_.progress, run_.mode, flow_.Session().ClearNextStage(),
                                                    run_.records, run_.loadStage);
     if (outcome.failure) ShowFailure(*outcome.failure);
+    if (outcome.clearReplayLogs) run_.replays.Clear();
     flow_.SetNextScene(FlowSceneOf(outcome.next));
   }
   if (requests.titleCursor) ctx_.menuCursor.row = *requests.titleCursor;
@@ -123,5 +136,27 @@ void GameScene::HandOver(const game::HandOver& handOver) {
 }
 
 void GameScene::ShowFailure(const std::string& message) { ctx_.diagnostics.ErrorBox(message); }
+
+// A press of F1 or F2 opens the save dialog for its attempt, which takes
+// over the frames until it is closed; an attempt without records is refused
+// with the error sound and play goes on.
+bool GameScene::SaveReplay(uint16_t directKeys) {
+  const uint16_t pressed = directKeys & ~heldKeys_;
+  const ReplayLog* log = nullptr;
+  if ((pressed & input::kKeyF1) != 0) log = &run_.replays.current;
+  else if ((pressed & input::kKeyF2) != 0) log = &run_.replays.previous;
+  if (log == nullptr) return false;
+  if (log->records.empty()) {
+    sound::PlaySound(ctx_.sound, objects::kSoundError);
+    return false;
+  }
+  sound::PlaySound(ctx_.sound, objects::kSoundDecide);
+  const auto exists = [](const std::filesystem::path& file) {
+    std::error_code error;
+    return std::filesystem::exists(file, error);
+  };
+  if (run_.saveReplay) modal_ = run_.saveReplay(ProposeReplayName(ctx_.data, run_.stageFile, exists), *log);
+  return true;
+}
 
 }  // namespace vh::game

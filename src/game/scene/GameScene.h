@@ -11,8 +11,10 @@
 
 #include "draw/SurfaceDesc.h"
 #include "game/GameFlow.h"
+#include "game/ReplayLog.h"
 #include "game/scene/FrameDrawing.h"
 #include "game/scene/RunRecords.h"
+#include "scene/Modal.h"
 #include "scene/Scene.h"
 #include "scene/SceneContext.h"
 
@@ -22,8 +24,13 @@ class SystemFont;
 
 namespace vh::game {
 
+// Opens the dialog that saves `log` as a replay, with `proposed` as the
+// name offered (empty: none); it finishes when saved or cancelled.
+using ReplaySaveDialog =
+    std::function<std::unique_ptr<scene::Modal>(const std::filesystem::path& proposed, const ReplayLog& log)>;
+
 // What the game scene needs beyond the scene context: the run it plays, its
-// records and a way to load the stage that follows a clear.
+// records, a way to load the stage that follows a clear, and the replays.
 struct GameRun {
   PlayProgress& progress;
   RunMode mode;
@@ -31,6 +38,9 @@ struct GameRun {
   StageFileLoader loadStage;
   bool fixedFrameRate = false;  // the construction file fixes the frame rate
   draw::SystemFont* messageFont = nullptr;  // null without a Japanese face: messages stay blank
+  ReplayLogs& replays;  // the run's two attempts; in playback the current one is played
+  const std::filesystem::path& stageFile;  // the file of the stage played, which names its replays
+  ReplaySaveDialog saveReplay;  // null: the save keys have no dialog to open
 };
 
 class GameScene : public scene::Scene {
@@ -46,6 +56,18 @@ class GameScene : public scene::Scene {
   const GameFlow& Flow() const { return flow_; }
 
  private:
+  // The replay save keys: F1 saves this attempt, F2 the one before.
+  class SaveKeys final : public ReplayHotKeys {
+   public:
+    explicit SaveKeys(GameScene& scene) : scene_(scene) {}
+    bool Handle(uint16_t directKeys) override { return scene_.SaveReplay(directKeys); }
+
+   private:
+    GameScene& scene_;
+  };
+
+  bool Playback() const { return run_.mode.playMode == kPlayModeReplay; }
+  bool SaveReplay(uint16_t directKeys);
   void Perform(const FlowRequests& requests);
   void EnterStage();
   void PlaySounds(const FlowFrame& frame);
@@ -59,6 +81,9 @@ class GameScene : public scene::Scene {
   bool surfacesLoaded_ = false;
   FrameDrawing drawing_;
   int fps_ = 0;
+  SaveKeys saveKeys_{*this};
+  uint16_t heldKeys_ = 0;  // the direct keys of the last frame: saves start on a press
+  std::unique_ptr<scene::Modal> modal_;
 };
 
 }  // namespace vh::game
