@@ -5,11 +5,13 @@
 #include "draw/Fade.h"
 #include "draw/PaletteNumbers.h"
 #include "draw/Primitives.h"
+#include "input/FrameInput.h"
 
 namespace vh::scene {
 
 namespace {
 constexpr double kFadeStep = 6.0;
+constexpr uint16_t kCancel = 2;
 }  // namespace
 
 PlaceholderScene::PlaceholderScene(SceneContext& context, Setup setup)
@@ -47,6 +49,7 @@ void PlaceholderScene::RunState() {
       break;
     case State::kIdle:
       DrawBackdrop();
+      if (setup_.leaveOnCancel && (ctx.input.state.buttons & kCancel) != 0) Leave(*setup_.leaveOnCancel);
       break;
     case State::kFadeOut:
       DrawBackdrop();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "scene/StateScene.h"
 
@@ -16,6 +17,7 @@ class PlaceholderScene : public StateScene {
     std::span<const int> bitmapIds;
     int backdropSlot = -1;  // drawn at (0, 0) every frame; -1 = clear to black
     std::function<void()> onEnter;  // e.g. start the scene's music
+    std::optional<SceneId> leaveOnCancel;  // the scene a cancel press goes to
   };
   PlaceholderScene(SceneContext& context, Setup setup);
 

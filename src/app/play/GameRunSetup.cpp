@@ -44,23 +44,27 @@ game::GameRun MakeGameRun(AppState& app) {
                            app.display.settings.ObjectCompat};
   game::RunRecords records{app.run.record, app.run.construction, app.data, app.run.userStage,
                            {platform::SyncFileToDisk}};
-  auto loadNext = [&app](const std::filesystem::path& base) {
-    return stage::FindNumberedStageFile(base, [&app](const std::filesystem::path& file) {
-             return LoadQuietlyIfMissing(app, file);
-           }).has_value();
-  };
+  auto loadNext = [&app](const std::filesystem::path& base) { return LoadNumberedStage(app, base); };
   draw::SystemFont* font = app.display.fonts ? &app.display.fonts->Message() : nullptr;
   return game::GameRun{app.run.progress, mode, std::move(records), std::move(loadNext),
                        app.run.construction.fixedFrameRate != 0, font, app.run.replays, app.run.stageFile,
                        {}};
 }
 
-void StartWithStage(AppState& app, const std::filesystem::path& file) {
+bool LoadNumberedStage(AppState& app, const std::filesystem::path& base) {
+  return stage::FindNumberedStageFile(base, [&app](const std::filesystem::path& file) {
+           return LoadQuietlyIfMissing(app, file);
+         }).has_value();
+}
+
+bool LoadUserStage(AppState& app, const std::filesystem::path& file) {
   const stage::LoadResult result = LoadStage(app, file);
-  if (!result.ok()) {
-    ShowLoadFailure(app, file, result);
-    return;
-  }
+  if (!result.ok()) ShowLoadFailure(app, file, result);
+  return result.ok();
+}
+
+void StartWithStage(AppState& app, const std::filesystem::path& file) {
+  if (!LoadUserStage(app, file)) return;
   StartInGame(app, scene::PlayModeId::kEditMenu);
   app.run.progress.world = -2;
   app.run.progress.stage = 1;

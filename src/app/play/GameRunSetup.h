@@ -18,6 +18,14 @@ game::GameRun MakeGameRun(AppState& app);
 // message box and the title comes first instead.
 void StartWithStage(AppState& app, const std::filesystem::path& file);
 
+// Loads the newest numbered version of a built-in stage ("data/...stg3p");
+// a damaged file is shown, a missing one is passed over quietly.
+bool LoadNumberedStage(AppState& app, const std::filesystem::path& base);
+
+// Loads a user's stage (or a replay's stage); one that does not load is shown
+// in a message box and nothing changes.
+bool LoadUserStage(AppState& app, const std::filesystem::path& file);
+
 // Loads a replay file: its stage becomes the current stage and its records
 // the current replay log, rewound. A file that does not load is shown in a
 // message box and nothing changes; false then.

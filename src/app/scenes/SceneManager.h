@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/menus/MenuMemory.h"
 #include "scene/Scene.h"
 #include "scene/SceneGlobals.h"
 
@@ -31,11 +32,7 @@ class SceneManager {
   scene::Scene* Get(scene::SceneId id) const;
   scene::Scene* Game() const { return Get(scene::SceneId::kGame); }
 
-  // Remembered across visits of the select screen.
-  int editMenuCursor = 0;
-  int listCursor = 0;
-  int listScroll = 0;
-  int gameFlag = 1;
+  MenuMemory menuMemory;  // remembered across visits of the select screen
 
  private:
   void Destroy(scene::SceneId id);

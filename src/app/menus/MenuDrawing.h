@@ -1,0 +1,25 @@
+// Pieces the title and select screens share: the menu cursor picture, the
+// 32 x 32 bitmap-font texts and the fades of their first and last state.
+#pragma once
+
+#include <string_view>
+
+#include "scene/SceneContext.h"
+
+namespace vh::app {
+
+// The 32 x 32 cursor from (0, 0) of the accessory picture, with colour key.
+void DrawMenuCursor(scene::SceneContext& ctx, int x, int y);
+
+// Shift-JIS text in the 32 x 32 font.
+void DrawText32(scene::SceneContext& ctx, int x, int y, std::string_view sjis);
+
+// One frame of the fade from black, or to black; true when it completes.
+bool FadeInStep(scene::SceneContext& ctx);
+bool FadeOutStep(scene::SceneContext& ctx);
+
+// A decision counts only in a frame without a direction.
+bool DecidePressed(const scene::SceneContext& ctx);
+bool CancelPressed(const scene::SceneContext& ctx);
+
+}  // namespace vh::app

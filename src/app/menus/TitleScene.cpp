@@ -1,0 +1,132 @@
+#include "app/menus/TitleScene.h"
+
+#include <algorithm>
+#include <array>
+
+#include "app/menus/MenuDrawing.h"
+#include "draw/BitmapList.h"
+#include "draw/Blit.h"
+#include "draw/DrawDevice.h"
+#include "input/FrameInput.h"
+#include "input/MenuCursor.h"
+#include "sound/SoundTable.h"
+#include "sound/Music.h"
+#include "sound/SoundEffects.h"
+
+namespace vh::app {
+
+namespace {
+
+using scene::PlayModeId;
+
+constexpr std::array<int, 5> kTitleBitmaps{draw::kBmpTitle, draw::kBmpFontSP, draw::kBmpAccessory,
+                                           draw::kBmpWindow, draw::kBmpFont32};
+constexpr int kReplayEntry = static_cast<int>(PlayModeId::kReplay);
+constexpr int kQuitEntry = static_cast<int>(PlayModeId::kQuit);
+
+constexpr int kCaptionX = 240;
+constexpr int kCursorX = 208;
+constexpr int kFirstRowY = 320;
+constexpr int kRowStep = 32;
+
+const draw::SurfaceDesc& Surface(const scene::SceneContext& ctx, int id) {
+  return ctx.draw.SurfaceTable[static_cast<size_t>(id)];
+}
+
+}  // namespace
+
+TitleScene::TitleScene(scene::SceneContext& context, MenuRun run)
+    : StateScene(context, kTitleBitmaps), run_(std::move(run)) {}
+
+void TitleScene::Enter() {
+  sound::PlayMusic(ctx.sound, 0, sound::kMusicTitle, sound::kMusicTable[sound::kMusicTitle], 0, false);
+  LoadBitmaps();
+  const stage::ConstructionConfig& c = run_.construction;
+  entries_.clear();
+  for (const auto& [mode, enabled] : {std::pair{0, c.normalWorldsEntry}, std::pair{1, c.hellStagesEntry},
+                                     std::pair{2, c.userStagesEntry}}) {
+    if (enabled != 0) entries_.push_back(mode);
+  }
+  enabledCount_ = static_cast<int>(entries_.size());
+  entries_.push_back(kReplayEntry);
+  entries_.push_back(kQuitEntry);
+  const int playMode = static_cast<int>(ctx.globals.PlayMode);
+  const auto found = std::find(entries_.begin(), entries_.end(), playMode);
+  ctx.menuCursor.row = found != entries_.end() ? static_cast<int>(found - entries_.begin()) : playMode;
+}
+
+void TitleScene::Draw(bool withCursor) {
+  draw::DrawDevice& dd = ctx.draw;
+  draw::DDBlt(dd, dd.BackBuffer, {0, 0}, Surface(ctx, draw::kBmpTitle), {0, 0, 640, 480}, 0);
+  const draw::SurfaceDesc& captions = Surface(ctx, draw::kBmpFontSP);
+  draw::DDBlt(dd, dd.BackBuffer, {0, 16}, captions, {0, 0, 640, 64}, 1);
+  for (int i = 0; i < enabledCount_; ++i) {
+    draw::DDBlt(dd, dd.BackBuffer, {kCaptionX, kFirstRowY + kRowStep * i}, captions,
+                {0, 128 + 32 * entries_[static_cast<size_t>(i)], 160, 32}, 1);
+  }
+  draw::DDBlt(dd, dd.BackBuffer, {kCaptionX, kFirstRowY + kRowStep * enabledCount_}, captions,
+              {0, 224, 160, 64}, 1);
+  if (withCursor) DrawMenuCursor(ctx, ctx.menuCursor.x, ctx.menuCursor.y);
+}
+
+void TitleScene::RunState() {
+  switch (Current()) {
+    case State::kFadeIn:
+      Draw(false);
+      if (FadeInStep(ctx)) SetState(State::kMenu);
+      break;
+    case State::kMenu:
+      Draw(true);
+      if (dialog_) {
+        if (!dialog_->Update()) dialog_.reset();
+        break;
+      }
+      Menu();
+      break;
+    case State::kFadeOut:
+      Draw(true);
+      if (FadeOutStep(ctx)) {
+        ctx.menuCursor = input::MenuCursor{};
+        FinishLeaving(scene::SceneId::kTitle);
+      }
+      break;
+  }
+}
+
+void TitleScene::Menu() {
+  const input::InputState& state = ctx.input.state;
+  const int rows = static_cast<int>(entries_.size());
+  input::MoveMenuCursor(state, ctx.menuCursor, 0, kRowStep, kCursorX, kFirstRowY, 0, rows - 1);
+  input::PlayCursorSound(state, input::kCursorSoundVertical, sound::kSoundCursor,
+                         [this](int id) { sound::PlaySound(ctx.sound, id); });
+  if (DecidePressed(ctx)) Decide();
+}
+
+void TitleScene::Decide() {
+  sound::PlaySound(ctx.sound, sound::kSoundDecide);
+  const int entry = entries_[static_cast<size_t>(std::clamp(ctx.menuCursor.row, 0, static_cast<int>(entries_.size()) - 1))];
+  ctx.globals.PlayMode = static_cast<PlayModeId>(entry);
+  run_.memory = MenuMemory{};
+  if (entry == kReplayEntry) return OpenReplay();
+  if (entry == kQuitEntry) return ctx.requestClose();
+  Leave(scene::SceneId::kSelect);
+}
+
+void TitleScene::OpenReplay() {
+  if (!run_.chooseFile) return;
+  scene::FileChoiceRequest request;
+  request.title = "読み込むファイルの選択";
+  request.folder = "user_data\\rpl3";
+  request.filter = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
+  request.patterns = "rpl3p*;rpl3_*";
+  dialog_ = run_.chooseFile(request, [this](const std::optional<std::filesystem::path>& file) {
+    if (file && run_.startReplay(*file)) Leave(scene::SceneId::kGame);
+  });
+}
+
+void TitleScene::Leave(scene::SceneId next) {
+  ctx.globals.NextScene = next;
+  SetState(State::kFadeOut);
+}
+
+}  // namespace vh::app
