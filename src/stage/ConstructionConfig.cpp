@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "stage/FileIo.h"
+#include "stage/ByteIo.h"
 #include "stage/FileVersion.h"
 
 namespace vh::stage {
@@ -42,6 +42,14 @@ UserFileStatus ReadConstructionConfig(const std::filesystem::path& path, Constru
   if (file.status != ReadStatus::Ok || !ParseConstructionConfig(file.bytes, config))
     return UserFileStatus::Damaged;
   return UserFileStatus::Loaded;
+}
+
+SaveResult WriteConstructionConfig(const std::filesystem::path& path, const ConstructionConfig& config,
+                                   const WriteOptions& options) {
+  ByteWriter out;
+  out.Bytes(kFileVersionImage, kFileVersionBytes);
+  out.Bytes(&config, sizeof config);
+  return WriteFileReplacing(path, out.Data(), options);
 }
 
 }  // namespace vh::stage

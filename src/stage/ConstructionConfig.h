@@ -1,5 +1,6 @@
 // Construction.cnst3p: which title entries exist, how many worlds, hell
-// stages and lives, music and the frame-rate target. Only ever read.
+// stages and lives, music and the frame-rate target. The game only reads it;
+// the data generator writes the default one.
 #pragma once
 
 #include <cstddef>
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <span>
 
+#include "stage/FileIo.h"
 #include "stage/UserFileStatus.h"
 
 namespace vh::stage {
@@ -51,5 +53,8 @@ bool ParseConstructionConfig(std::span<const uint8_t> bytes, ConstructionConfig&
 
 // Fills config with the file, or with the defaults when it is missing or damaged.
 UserFileStatus ReadConstructionConfig(const std::filesystem::path& path, ConstructionConfig& config);
+
+SaveResult WriteConstructionConfig(const std::filesystem::path& path, const ConstructionConfig& config,
+                                   const WriteOptions& options = {});
 
 }  // namespace vh::stage

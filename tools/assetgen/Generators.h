@@ -23,4 +23,13 @@ bool GenerateSounds(const std::filesystem::path& root);
 bool GenerateMusic(const std::filesystem::path& root);
 bool GenerateUserData(const std::filesystem::path& root);
 
+// How many worlds and hell stages the stage sources hold.
+struct StageCounts {
+  int worlds = 0;
+  int hellStages = 0;
+};
+bool GenerateStages(const std::filesystem::path& root, const std::filesystem::path& sources, StageCounts& counts);
+// Construction.cnst3p for those counts, and Record.rec when there is none.
+bool GenerateRunFiles(const std::filesystem::path& root, int worlds, int hellStages);
+
 }  // namespace vh::assetgen

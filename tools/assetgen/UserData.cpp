@@ -3,8 +3,10 @@
 #include <system_error>
 
 #include "Generators.h"
+#include "stage/ConstructionConfig.h"
 #include "stage/Palette.h"
 #include "stage/PaletteFile.h"
+#include "stage/RecordTable.h"
 
 namespace vh::assetgen {
 
@@ -26,6 +28,31 @@ bool GenerateUserData(const std::filesystem::path& root) {
   const stage::SaveResult saved = stage::SavePaletteFile(file, *palette);
   if (!saved.ok) {
     std::fprintf(stderr, "vh_assetgen: cannot write %s\n", file.c_str());
+    return false;
+  }
+  return true;
+}
+
+// The title offers the normal worlds, the hell stages and the edit menu of
+// the stages in data/; the first world and hell stage are open. The record
+// is the player's own: it is written only when there is none.
+bool GenerateRunFiles(const std::filesystem::path& root, int worlds, int hellStages) {
+  stage::ConstructionConfig construction = stage::DefaultConstructionConfig();
+  construction.worldCount = worlds;
+  construction.hellCount = hellStages;
+  const std::filesystem::path userData = root / "user_data";
+  if (!stage::WriteConstructionConfig(userData / "Construction.cnst3p", construction).ok) {
+    std::fprintf(stderr, "vh_assetgen: cannot write %s\n", (userData / "Construction.cnst3p").c_str());
+    return false;
+  }
+  const std::filesystem::path recordFile = userData / "Record.rec";
+  std::error_code ec;
+  if (std::filesystem::exists(recordFile, ec)) return true;
+  stage::RecordTable record = stage::EmptyRecordTable();
+  record.worldProgress = worlds > 0 ? 1 : 0;
+  record.hellProgress = hellStages > 0 ? 1 : 0;
+  if (!stage::WriteRecordTable(recordFile, record).ok) {
+    std::fprintf(stderr, "vh_assetgen: cannot write %s\n", recordFile.c_str());
     return false;
   }
   return true;

@@ -1,12 +1,12 @@
-// Writes the default data folder: vh_assetgen OUTPUT_DIR
+// Writes the default data folder: vh_assetgen OUTPUT_DIR STAGE_SOURCES_DIR
 #include <cstdio>
 #include <filesystem>
 
 #include "Generators.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: vh_assetgen OUTPUT_DIR\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: vh_assetgen OUTPUT_DIR STAGE_SOURCES_DIR\n");
     return 2;
   }
   const std::filesystem::path root = argv[1];
@@ -33,5 +33,8 @@ int main(int argc, char** argv) {
   ok = GenerateSounds(root) && ok;
   ok = GenerateMusic(root) && ok;
   ok = GenerateUserData(root) && ok;
+  StageCounts counts;
+  ok = GenerateStages(root, argv[2], counts) && ok;
+  ok = GenerateRunFiles(root, counts.worlds, counts.hellStages) && ok;
   return ok ? 0 : 1;
 }

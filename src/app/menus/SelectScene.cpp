@@ -35,6 +35,15 @@ constexpr int kEditMenuRows = 3;
 constexpr int kCycledFirst = 192;
 constexpr int kCycledEnd = 254;
 
+constexpr auto kWorldSelect = base::Sjis("^ﾜｰﾙﾄﾞｾﾚｸﾄ@");
+constexpr auto kStageSelect = base::Sjis("^ｽﾃｰｼﾞｾﾚｸﾄ@");
+constexpr auto kHighScore = base::Sjis("^ﾊｲｽｺｱ@");
+constexpr auto kWorldLabel = base::Sjis("^ﾜｰﾙﾄﾞ@");
+constexpr auto kStageLabel = base::Sjis("^ｽﾃｰｼﾞ@");
+constexpr auto kEditTitle = base::Sjis("^ｴﾃﾞｨｯﾄ@");
+constexpr auto kPlayText = base::Sjis("ｱｿﾌﾞ");
+constexpr auto kBackText = base::Sjis("ﾓﾄﾞﾙ");
+
 enum EditMenuRow : int { kPlayUserFile = 0, kEdit = 1, kBack = 2 };
 
 }  // namespace
@@ -80,16 +89,15 @@ void SelectScene::Draw(bool withCursor) {
 void SelectScene::DrawList() {
   draw::DrawDevice& dd = ctx.draw;
   const bool worlds = ctx.globals.PlayMode == PlayModeId::kNormal;
-  DrawText32(ctx, 128, 32, worlds ? base::Sjis("^ﾜｰﾙﾄﾞｾﾚｸﾄ@").view() : base::Sjis("^ｽﾃｰｼﾞｾﾚｸﾄ@").view());
-  DrawText32(ctx, kScoreX, 96, base::Sjis("^ﾊｲｽｺｱ@"));
-  const auto label = worlds ? base::Sjis("^ﾜｰﾙﾄﾞ@").view() : base::Sjis("^ｽﾃｰｼﾞ@").view();
+  DrawText32(ctx, 128, 32, worlds ? kWorldSelect.view() : kStageSelect.view());
+  DrawText32(ctx, kScoreX, 96, kHighScore);
+  const char* label = worlds ? kWorldLabel.c_str() : kStageLabel.c_str();
   const draw::SurfaceDesc& font = dd.SurfaceTable[draw::kBmpFont32];
   const int shown = std::min(kVisibleRows, ListLength() - scroll_);
   for (int i = 0; i < shown; ++i) {
     const int entry = scroll_ + i;
     const int y = kFirstRowY + kRowStep * i;
-    const std::string labelText(label);
-    draw::DDPrintf(dd, dd.BackBuffer, {kLabelX, y}, {32, 32}, font, "%s%d", labelText.c_str(), entry + 1);
+    draw::DDPrintf(dd, dd.BackBuffer, {kLabelX, y}, {32, 32}, font, "%s%d", label, entry + 1);
     const int best = worlds ? run_.record.bestScore[entry] : run_.record.bestClearRate[entry];
     draw::DDPrintf(dd, dd.BackBuffer, {kScoreX, y}, {32, 32}, font, "%3d P", best);
     const int cleared = worlds ? run_.record.worldCleared[entry] : run_.record.hellCleared[entry];
@@ -98,10 +106,10 @@ void SelectScene::DrawList() {
 }
 
 void SelectScene::DrawEditMenu() {
-  DrawText32(ctx, 128, 32, base::Sjis("^ｴﾃﾞｨｯﾄ@"));
-  DrawText32(ctx, kLabelX, 128, base::Sjis("ｱｿﾌﾞ"));
-  DrawText32(ctx, kLabelX, 160, base::Sjis("^ｴﾃﾞｨｯﾄ@"));
-  DrawText32(ctx, kLabelX, 192, base::Sjis("ﾓﾄﾞﾙ"));
+  DrawText32(ctx, 128, 32, kEditTitle);
+  DrawText32(ctx, kLabelX, 128, kPlayText);
+  DrawText32(ctx, kLabelX, 160, kEditTitle);
+  DrawText32(ctx, kLabelX, 192, kBackText);
 }
 
 void SelectScene::RunState() {
