@@ -10,9 +10,10 @@
 
 namespace vh::app {
 
-inline std::unique_ptr<platform::Platform> HeadlessPlatform() {
+inline std::unique_ptr<platform::Platform> HeadlessPlatform(const std::string& scriptPath = {}) {
   platform::PlatformOptions options;
   options.kind = platform::BackendKind::Headless;
+  options.scriptPath = scriptPath;
   std::string error;
   return platform::CreatePlatform(options, error);
 }

@@ -1,0 +1,191 @@
+// The title and select screens driven by input scripts through the real
+// frame step: the entries the construction file enables, the world list's
+// paging, cancel and the remembered rows, the clear marks, and the whole way
+// from the title through a world to its unlocking.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/FrameStep.h"
+#include "app/HeadlessPlatform.h"
+#include "app/menus/SelectScene.h"
+#include "app/menus/TitleScene.h"
+#include "app/startup/InitApp.h"
+#include "app/startup/ShutdownApp.h"
+#include "stage/ConstructionConfig.h"
+#include "stage/RecordTable.h"
+
+namespace vh::app {
+namespace {
+
+namespace fs = std::filesystem;
+using scene::SceneId;
+
+class Menus : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           (std::string("vh_menus_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(root);
+    fs::copy(VH_GAME_DIR, root, fs::copy_options::recursive);
+    construction = stage::DefaultConstructionConfig();
+    construction.musicEnabled = 0;
+    construction.worldCount = 30;
+    construction.hellCount = 30;
+    record = stage::EmptyRecordTable();
+    record.worldProgress = record.hellProgress = 1;
+  }
+  void TearDown() override {
+    if (app) ShutdownApp(*app);
+    app.reset();
+    fs::remove_all(root);
+  }
+
+  // Starts the application on the data folder with the keys of `script`.
+  void Start(const std::string& script) {
+    ASSERT_TRUE(stage::WriteConstructionConfig(root / "user_data" / "Construction.cnst3p", construction).ok);
+    ASSERT_TRUE(stage::WriteRecordTable(root / "user_data" / "Record.rec", record).ok);
+    std::ofstream(root / "script.txt") << script;
+    AppOptions options = OptionsAt(root);
+    options.scriptPath = (root / "script.txt").string();
+    app = std::make_unique<AppState>(options, HeadlessPlatform(options.scriptPath));
+    ASSERT_TRUE(InitApp(*app));
+  }
+  // Runs frames until `frame` frames were presented.
+  void RunTo(uint64_t frame) {
+    while (app->platform->FrameCount() < frame) RunFrame(*app);
+  }
+  // A stage file of the data folder from a compact source.
+  void BuildStage(const std::string& name, const std::string& map) {
+    const fs::path source = root / "source.json";
+    std::ofstream(source) << R"({"legend": {"#": {"block": 1}, "P": {"player": true},
+      "o": {"item": {"entry": 3, "score": 1}}, "G": {"item": {"entry": 4, "stageClear": 0}}},
+      "map": [")" << map << R"(", "################################"]})";
+    const std::string command = std::string(VH_CLI) + " stage build " + source.string() + " -o '" +
+                                (root / "data" / name).string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+  }
+
+  SceneId Current() const { return app->scenes.globals.CurrentScene; }
+  const input::MenuCursor& Cursor() const { return app->input.menuCursor; }
+  SelectScene& Select() const { return dynamic_cast<SelectScene&>(*app->scenes.manager->Get(SceneId::kSelect)); }
+
+  // From frame `from` on: Right held, and Z pressed every 30 frames (on the
+  // clear show it goes on).
+  static std::string WalkAndDecide(int from, int to) {
+    std::string script;
+    for (int frame = from; frame < to; frame += 30)
+      script += std::to_string(frame) + " Right Z\n" + std::to_string(frame + 1) + " Right\n";
+    return script;
+  }
+
+  fs::path root;
+  stage::ConstructionConfig construction{};
+  stage::RecordTable record{};
+  std::unique_ptr<AppState> app;
+};
+
+// Fades take 16 frames: the title's menu runs from frame 16, and a screen
+// entered at frame f runs its menu from f + 17.
+TEST_F(Menus, TheTitleShowsTheEnabledEntriesThenReplayAndQuit) {
+  construction.normalWorldsEntry = construction.userStagesEntry = 0;
+  Start("30 Up\n31\n");
+  RunTo(30);
+  const auto& title = dynamic_cast<TitleScene&>(*app->scenes.manager->Get(SceneId::kTitle));
+  EXPECT_EQ(title.Entries(), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(Cursor().row, 0);
+  EXPECT_EQ(Cursor().y, 320);
+  RunTo(32);
+  EXPECT_EQ(Cursor().row, 2) << "up from the first row wraps to quit";
+  EXPECT_EQ(Cursor().y, 384);
+}
+
+TEST_F(Menus, TheWorldListPagesByNineRows) {
+  record.worldProgress = 25;
+  Start("30 Z\n31\n70 Right\n71\n80 Right\n81\n90 Right\n91\n100 Left\n101\n");
+  RunTo(71);
+  ASSERT_EQ(Current(), SceneId::kSelect);
+  EXPECT_EQ(Select().ListScroll(), 9) << "worlds 10-19 shown";
+  EXPECT_EQ(Cursor().row, 9) << "on world 10";
+  RunTo(81);
+  EXPECT_EQ(Select().ListScroll(), 15) << "worlds 16-25 shown";
+  EXPECT_EQ(Cursor().row, 18) << "on world 19";
+  RunTo(91);
+  EXPECT_EQ(Select().ListScroll(), 15);
+  EXPECT_EQ(Cursor().row, 24) << "on world 25";
+  EXPECT_EQ(Cursor().y, 128 + 32 * 9);
+  RunTo(101);
+  EXPECT_EQ(Select().ListScroll(), 6);
+  EXPECT_EQ(Cursor().row, 15);
+}
+
+TEST_F(Menus, CancelReturnsToTheTitleOnTheChosenEntry) {
+  record.hellProgress = 3;
+  Start("30 Down\n31\n40 Z\n41\n80 Down\n81\n90 X\n91\n");
+  RunTo(85);
+  ASSERT_EQ(Current(), SceneId::kSelect);
+  EXPECT_EQ(app->scenes.globals.PlayMode, scene::PlayModeId::kHell);
+  EXPECT_EQ(Cursor().row, 1);
+  RunTo(140);
+  ASSERT_EQ(Current(), SceneId::kTitle);
+  EXPECT_EQ(Cursor().row, 1) << "the hell-stage entry";
+  EXPECT_EQ(Cursor().y, 352);
+}
+
+// The "#" of a cleared world is drawn at x = 544 of its row; the row below,
+// not cleared, shows only the window there.
+TEST_F(Menus, ClearedWorldsAreMarked) {
+  record.worldProgress = 2;
+  record.worldCleared[0] = 1;
+  record.bestScore[0] = 123;
+  Start("30 Z\n31\n");
+  RunTo(80);
+  ASSERT_EQ(Current(), SceneId::kSelect);
+  const auto& picture = app->platform->LastFrame();
+  int differing = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 544; x < 576; ++x) differing += picture[(128 + y) * 640 + x] != picture[(160 + y) * 640 + x];
+  EXPECT_GT(differing, 20);
+}
+
+// A world of two stages whose goals lie beside the player: each clear goes
+// on to the next stage, the last one finishes the world, opens the next and
+// returns to the list, on the row of the world played.
+TEST_F(Menus, ClearingAWorldOpensTheNextOne) {
+  BuildStage("通常1-1.stg3p432", "#PG.............................");
+  BuildStage("通常1-2.stg3p432", "#P.G............................");
+  Start("30 Z\n31\n70 Z\n71\n" + WalkAndDecide(120, 1500));
+  RunTo(90);
+  ASSERT_EQ(Current(), SceneId::kGame);
+  EXPECT_EQ(app->run.progress.world, 1);
+  int stagesSeen = 1;
+  while (app->platform->FrameCount() < 1500 && Current() != SceneId::kSelect) {
+    RunFrame(*app);
+    stagesSeen = std::max(stagesSeen, app->run.progress.stage);
+  }
+  ASSERT_EQ(Current(), SceneId::kSelect);
+  EXPECT_EQ(stagesSeen, 2);
+  EXPECT_EQ(app->run.record.worldProgress, 2);
+  EXPECT_EQ(app->run.record.worldCleared[0], 1);
+  stage::RecordTable stored = stage::EmptyRecordTable();
+  stage::ReadRecordTable(root / "user_data" / "Record.rec", stored);
+  EXPECT_EQ(stored, app->run.record) << "the record file is written";
+  EXPECT_EQ(app->scenes.manager->menuMemory.listRow, 0);
+}
+
+TEST_F(Menus, AHellStageClearKeepsItsClearRate) {
+  BuildStage("地獄1.stg3p432", "#PoG............................");
+  Start("30 Down\n31\n40 Z\n41\n80 Z\n81\n" + WalkAndDecide(120, 1000));
+  while (app->platform->FrameCount() < 1000 && app->run.record.hellCleared[0] == 0) RunFrame(*app);
+  EXPECT_EQ(app->run.record.hellCleared[0], 1);
+  EXPECT_EQ(app->run.record.bestClearRate[0], 100);
+  EXPECT_EQ(app->run.record.hellProgress, 2);
+  EXPECT_EQ(app->run.record.bestScore[0], 0) << "a hell stage keeps no score";
+}
+
+}  // namespace
+}  // namespace vh::app
