@@ -26,6 +26,7 @@
 #include "platform/PathMapping.h"
 #include "platform/Platform.h"
 #include "platform/fonts/FontLibrary.h"
+#include "scene/FileChoice.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneGlobals.h"
 #include "sound/SoundSystem.h"
@@ -82,6 +83,7 @@ struct SceneState {
   scene::SceneGlobals globals;
   std::unique_ptr<scene::SceneContext> context;
   std::unique_ptr<SceneManager> manager;
+  scene::FileChooser chooseFile;  // the file dialog the menus and the replay save keys open
 };
 
 struct AppState {

@@ -1,7 +1,8 @@
-// The title and select screens driven by input scripts through the real
-// frame step: the entries the construction file enables, the world list's
-// paging, cancel and the remembered rows, the clear marks, and the whole way
-// from the title through a world to its unlocking.
+// The title and select screens and the replay save keys driven by input
+// scripts through the real frame step: the entries the construction file
+// enables, the world list's paging, cancel and the remembered rows, the
+// clear marks, the whole way from the title through a world to its
+// unlocking, and F1/F2 with the names they propose.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,6 +15,8 @@
 #include "app/HeadlessPlatform.h"
 #include "app/menus/SelectScene.h"
 #include "app/menus/TitleScene.h"
+#include "app/play/GameRunSetup.h"
+#include "stage/StageFile.h"
 #include "app/startup/InitApp.h"
 #include "app/startup/ShutdownApp.h"
 #include "stage/ConstructionConfig.h"
@@ -61,12 +64,15 @@ class Menus : public ::testing::Test {
   }
   // A stage file of the data folder from a compact source.
   void BuildStage(const std::string& name, const std::string& map) {
+    BuildStageAt(root / "data" / name, map);
+  }
+  void BuildStageAt(const fs::path& file, const std::string& map) {
     const fs::path source = root / "source.json";
     std::ofstream(source) << R"({"legend": {"#": {"block": 1}, "P": {"player": true},
       "o": {"item": {"entry": 3, "score": 1}}, "G": {"item": {"entry": 4, "stageClear": 0}}},
       "map": [")" << map << R"(", "################################"]})";
     const std::string command = std::string(VH_CLI) + " stage build " + source.string() + " -o '" +
-                                (root / "data" / name).string() + "'";
+                                file.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
   }
 
@@ -185,6 +191,61 @@ TEST_F(Menus, AHellStageClearKeepsItsClearRate) {
   EXPECT_EQ(app->run.record.bestClearRate[0], 100);
   EXPECT_EQ(app->run.record.hellProgress, 2);
   EXPECT_EQ(app->run.record.bestScore[0], 0) << "a hell stage keeps no score";
+}
+
+// A file dialog that answers at once with the proposed name, noting what
+// it was asked.
+class AnswerAtOnce final : public scene::Modal {
+ public:
+  AnswerAtOnce(std::filesystem::path file, scene::FileChosen done) : file_(std::move(file)), done_(std::move(done)) {}
+  bool Update() override {
+    done_(file_);
+    return false;
+  }
+
+ private:
+  std::filesystem::path file_;
+  scene::FileChosen done_;
+};
+
+// F2 before any miss finds no earlier attempt: the error sound, no dialog.
+// F1 saves the attempt so far under the first free proposed name, and the
+// saved file holds the stage with one record per sub-step played.
+TEST_F(Menus, TheSaveKeysProposeNumberedNamesAndSaveTheAttempt) {
+  const fs::path stageFile = root / "user_data" / "stg3" / "walk.stg3p432";
+  BuildStageAt(stageFile, "#P..............................");
+  Start("120 F2\n121 Right\n150 Right F1\n151 Right\n180 Right F1\n181\n");
+  std::vector<fs::path> asked;
+  app->scenes.chooseFile = [&asked](const scene::FileChoiceRequest& request, scene::FileChosen done) {
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.patterns, "*.rpl3p432");
+    asked.push_back(request.proposed);
+    return std::make_unique<AnswerAtOnce>(request.proposed, std::move(done));
+  };
+  StartWithStage(*app, stageFile);
+  RunTo(200);
+  ASSERT_EQ(Current(), SceneId::kGame);
+  const fs::path folder = root / "user_data" / "rpl3";
+  EXPECT_EQ(asked, (std::vector<fs::path>{folder / "walk_00.rpl3p432", folder / "walk_01.rpl3p432"}));
+
+  int errors = 0, decides = 0;
+  for (const sound::SoundPlay& play : app->sound->Plays()) {
+    errors += play.soundId == 3;
+    decides += play.soundId == 1 && play.frame > 100;
+  }
+  EXPECT_EQ(errors, 1);
+  EXPECT_EQ(decides, 2);
+
+  stage::LoadedStage saved;
+  stage::StageLoadRequest request;
+  request.path = folder / "walk_00.rpl3p432";
+  ASSERT_TRUE(stage::LoadStageFile(request, saved).ok());
+  ASSERT_TRUE(saved.inputLog.has_value());
+  const std::vector<int32_t>& records = *saved.inputLog;
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.size() % 10, 0u) << "ten sub-steps per frame";
+  EXPECT_EQ(records.back(), 2) << "Right held";
+  EXPECT_EQ(records.front(), 0);
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ MenuRun MakeMenuRun(AppState& app) {
       [&app](const std::filesystem::path& file) { return StartUserFile(app, file); },
       [&app](const std::filesystem::path& file) { return LoadReplay(app, InDataFolder(app, file)); },
       {},
-      {},
+      app.scenes.chooseFile,
   };
 }
 

@@ -1,6 +1,8 @@
 #include "app/play/GameRunSetup.h"
 
+#include "game/scene/ReplayFiles.h"
 #include "platform/FileSync.h"
+#include "stage/FileVersion.h"
 #include "stage/NumberedStageFile.h"
 
 namespace vh::app {
@@ -37,6 +39,29 @@ void StartInGame(AppState& app, scene::PlayModeId mode) {
   globals.PreviousScene = scene::SceneId::kTitle;
 }
 
+// The save dialog of F1 and F2: the chosen file gets the stage with the
+// attempt's records; a write that fails is shown and play goes on.
+game::ReplaySaveDialog ReplaySaveDialog(AppState& app) {
+  if (!app.scenes.chooseFile) return {};
+  return [&app](const std::filesystem::path& proposed, const game::ReplayLog& log) {
+    scene::FileChoiceRequest request;
+    request.save = true;
+    request.title = "保存先のファイルの選択";
+    request.folder = "user_data\\rpl3\\";
+    const std::string extension(stage::kReplayExtension);
+    request.filter = "ReplayFile ( *." + extension + " )";
+    request.patterns = "*." + extension;
+    request.proposed = proposed;
+    request.defaultExtension = extension;
+    return app.scenes.chooseFile(request, [&app, log](const std::optional<std::filesystem::path>& file) {
+      if (!file) return;
+      const stage::SaveResult saved = game::SaveReplay(*file, app.run.stage, app.run.palette, log,
+                                                       {platform::SyncFileToDisk});
+      if (!saved.ok) app.messages.ErrorBox(saved.message);
+    });
+  };
+}
+
 }  // namespace
 
 game::GameRun MakeGameRun(AppState& app) {
@@ -48,7 +73,7 @@ game::GameRun MakeGameRun(AppState& app) {
   draw::SystemFont* font = app.display.fonts ? &app.display.fonts->Message() : nullptr;
   return game::GameRun{app.run.progress, mode, std::move(records), std::move(loadNext),
                        app.run.construction.fixedFrameRate != 0, font, app.run.replays, app.run.stageFile,
-                       {}};
+                       ReplaySaveDialog(app)};
 }
 
 bool LoadNumberedStage(AppState& app, const std::filesystem::path& base) {
