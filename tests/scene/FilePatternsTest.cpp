@@ -74,7 +74,7 @@ TEST(FolderListing, ParentThenFoldersThenMatchingFilesEachSorted) {
                        "F a.rpl3p432", "F b.rpl3p432", "F \xE3\x83\xAA\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4.rpl3p432"}));
   fs::remove_all(root);
 
-  EXPECT_EQ(ListFolder("/", {}).front().name == "..", false);
+  EXPECT_NE(ListFolder("/", {}).front().name, "..");  // no way above the root
   const std::vector<FolderEntry> missing = ListFolder(root, {});
   ASSERT_EQ(missing.size(), 1u);
   EXPECT_EQ(missing[0].name, "..");

@@ -146,13 +146,13 @@ std::optional<FileDialogResult> FileDialog::HandleMouse(SceneContext& ctx) {
   const int row = layout::ListRowAt(mouse.x, mouse.y);
   const int index = row < 0 ? -1 : top_ + row;
   if (index < 0 || index >= static_cast<int>(entries_.size())) return std::nullopt;
-  if (index == lastClickRow_ && frame_ - lastClickFrame_ <= kDoubleClickFrames) {
-    lastClickRow_ = -1;
+  if (index == lastClickIndex_ && frame_ - lastClickFrame_ <= kDoubleClickFrames) {
+    lastClickIndex_ = -1;
     return Activate(ctx, index);
   }
   if (index != cursor_) Play(ctx, sound::kSoundCursor);
   SelectRow(index);
-  lastClickRow_ = index;
+  lastClickIndex_ = index;
   lastClickFrame_ = frame_;
   return std::nullopt;
 }
@@ -239,7 +239,7 @@ void FileDialog::EnterFolder(const fs::path& folder, const std::string& cameFrom
   cursor_ = it == entries_.end() ? 0 : static_cast<int>(it - entries_.begin());
   top_ = 0;
   listFocus_ = false;
-  lastClickRow_ = -1;
+  lastClickIndex_ = -1;
   ShowCursorRow();
 }
 

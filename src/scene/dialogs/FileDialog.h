@@ -111,7 +111,7 @@ class FileDialog {
   uint16_t previousKeys_ = 0;
   int backspaceFrames_ = 0;
   int frame_ = 0;
-  int lastClickRow_ = -1;
+  int lastClickIndex_ = -1;
   int lastClickFrame_ = 0;
 };
 
