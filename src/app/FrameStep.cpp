@@ -67,9 +67,11 @@ void PresentFrame(AppState& app) {
 
 void RunFrame(AppState& app) {
   WaitForFrame(app);
-  input::ReadSceneInput(app.input, app.inputDevices, app.platform->TakeTypedText());
+  input::ReadSceneInput(app.input, app.inputDevices, app.platform->TakeTypedText(),
+                        app.platform->TakeMouseWheel());
   SwitchScene(app);
   app.scenes.manager->UpdateCurrent();
+  app.platform->SetTextInput(app.input.frame.textInputWanted);
   const int fps = app.timing.pacer.CountFPS(1);
   if (scene::Scene* game = app.scenes.manager->Game()) game->SetFps(fps);
   DrawFps(app, fps);

@@ -17,8 +17,9 @@ std::optional<int> HandleEvent(AppState& app, const platform::Event& event) {
       app.window.AppActive = 0;
       break;
     case platform::EventType::KeyDown:
-      // Escape ends the application from any screen.
-      if (event.value == platform::vk::kEscape) app.platform->PostClose();
+      // Escape ends the application from any screen, except while a dialog
+      // of the last frame was open: there it cancels the dialog.
+      if (event.value == platform::vk::kEscape && !app.input.frame.dialogOpen) app.platform->PostClose();
       break;
     case platform::EventType::MusicFinished:
       // The song ended: play it again from the start, so the music loops.

@@ -12,13 +12,19 @@
 namespace vh::input {
 
 // Keys some screens read as keys rather than through the key assignment:
-// pause (space), the replay saves (F1, F2) and the editor's modifiers.
+// pause (space), the replay saves (F1, F2), the editor's modifiers and the
+// keys of text fields and file lists.
 enum DirectKey : uint16_t {
   kKeySpace = 1,
   kKeyF1 = 2,
   kKeyF2 = 4,
   kKeyShift = 8,
   kKeyCtrl = 16,
+  kKeyReturn = 32,
+  kKeyEscape = 64,
+  kKeyBackspace = 128,
+  kKeyPageUp = 256,
+  kKeyPageDown = 512,
 };
 
 struct FrameInput {
@@ -26,6 +32,14 @@ struct FrameInput {
   uint16_t directKeys = 0;   // DirectKey bits held this frame
   MouseState mouse;
   std::string typedText;     // UTF-8 text typed this frame
+  // Set by a scene while one of its text fields takes typed text; the frame
+  // step turns the platform's text input on or off to match, and the next
+  // read clears it.
+  bool textInputWanted = false;
+  // Set by a scene while a dialog in the picture is open: Escape is the
+  // dialog's cancel then and does not end the application. Cleared by the
+  // next read, after the events between the frames were handled.
+  bool dialogOpen = false;
 };
 
 inline bool Held(const FrameInput& input, DirectKey key) { return (input.directKeys & key) != 0; }

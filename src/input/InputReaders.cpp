@@ -161,7 +161,9 @@ uint16_t ReadDirectKeys(const InputDevices& devices) {
   static constexpr Entry kKeys[] = {
       {platform::vk::kSpace, kKeySpace}, {platform::vk::kF1, kKeyF1},
       {platform::vk::kF1 + 1, kKeyF2},      {platform::vk::kShift, kKeyShift},
-      {platform::vk::kControl, kKeyCtrl},
+      {platform::vk::kControl, kKeyCtrl},   {platform::vk::kReturn, kKeyReturn},
+      {platform::vk::kEscape, kKeyEscape},  {platform::vk::kBack, kKeyBackspace},
+      {platform::vk::kPrior, kKeyPageUp},   {platform::vk::kNext, kKeyPageDown},
   };
   uint16_t held = 0;
   for (const Entry& key : kKeys)
@@ -169,11 +171,14 @@ uint16_t ReadDirectKeys(const InputDevices& devices) {
   return held;
 }
 
-void ReadSceneInput(InputContext& input, InputDevices& devices, std::string typedText) {
+void ReadSceneInput(InputContext& input, InputDevices& devices, std::string typedText, int wheel) {
   ReadFrameInput(input.frame.state, devices, input.keys);
   input.frame.directKeys = ReadDirectKeys(devices);
   ReadMouse(input.frame.mouse, devices);
+  input.frame.mouse.wheel = wheel;
   input.frame.typedText = std::move(typedText);
+  input.frame.textInputWanted = false;
+  input.frame.dialogOpen = false;
 }
 
 }  // namespace vh::input

@@ -30,7 +30,8 @@ void ReadFrameInput(InputState& state, InputDevices& devices, const KeyAssignmen
 // The `DirectKey` bits of the keys held now.
 uint16_t ReadDirectKeys(const InputDevices& devices);
 
-// Fills the whole frame record: controls, direct keys, mouse and `typedText`.
-void ReadSceneInput(InputContext& input, InputDevices& devices, std::string typedText);
+// Fills the whole frame record: controls, direct keys, mouse with its
+// `wheel` notches, and `typedText`.
+void ReadSceneInput(InputContext& input, InputDevices& devices, std::string typedText, int wheel = 0);
 
 }  // namespace vh::input

@@ -20,6 +20,7 @@ struct MouseState {
   bool rightReleased = false;
   bool previousLeft = false;  // down states of the previous call
   bool previousRight = false;
+  int32_t wheel = 0;  // notches turned this frame: positive up, negative down
 };
 
 }  // namespace vh::input

@@ -119,6 +119,12 @@ class Platform {
   virtual MouseReading ReadMouse() const = 0;
   // UTF-8 text typed (or composed by an input method) since the last call.
   virtual std::string TakeTypedText() = 0;
+  // Mouse wheel notches turned since the last call: positive away from the
+  // user (scroll up), negative towards.
+  virtual int TakeMouseWheel() = 0;
+  // Text input on while a text field wants typed text, off otherwise: while
+  // it is on, an input method may take key presses for its composition.
+  virtual void SetTextInput(bool on) = 0;
 
   // Modal message boxes; headless writes "caption: text" to stderr and
   // answers with the default button.

@@ -273,5 +273,30 @@ TEST(FrameInput, CustomFlagChoosesTheReader) {
   ExpectState(state, {kLeft, 4, 0});
 }
 
+// The frame record: the keys of text fields and lists as direct keys, the
+// wheel and typed text passed in, and the scenes' requests of the last frame
+// cleared.
+TEST(SceneInput, FillsDirectKeysWheelAndTextAndClearsTheRequests) {
+  const struct {
+    int virtualKey;
+    uint16_t bit;
+  } kKeys[] = {{vk::kReturn, kKeyReturn},       {vk::kEscape, kKeyEscape}, {vk::kBack, kKeyBackspace},
+               {vk::kPrior, kKeyPageUp},        {vk::kNext, kKeyPageDown}, {vk::kSpace, kKeySpace},
+               {vk::kF1, kKeyF1}};
+  for (const auto& key : kKeys) {
+    FakeDevices devices;
+    devices.keys = {key.virtualKey};
+    InputContext input;
+    input.frame.textInputWanted = true;
+    input.frame.dialogOpen = true;
+    ReadSceneInput(input, devices, "\xE5\x90\x8D", -2);
+    EXPECT_EQ(input.frame.directKeys, key.bit) << key.virtualKey;
+    EXPECT_EQ(input.frame.typedText, "\xE5\x90\x8D");
+    EXPECT_EQ(input.frame.mouse.wheel, -2);
+    EXPECT_FALSE(input.frame.textInputWanted);
+    EXPECT_FALSE(input.frame.dialogOpen);
+  }
+}
+
 }  // namespace
 }  // namespace vh::input

@@ -117,6 +117,23 @@ TEST(HeadlessPlatform, KeepsTheLastPictureAndMouse) {
   EXPECT_FALSE(p->WindowOpen());
 }
 
+// Text lines are typed on their frame and taken once; keys stay held.
+TEST(HeadlessPlatform, TypesTheScriptTextOnItsFrame) {
+  std::ostringstream messages;
+  auto p = Make("0 Z\n1 text \"ab\"\n1 text \"\xE5\x90\x8D\"\n3 text \"c\"\n", messages);
+  const std::vector<uint32_t> picture(kPictureWidth * kPictureHeight, 0);
+  const std::vector<std::string> expected = {"", "ab\xE5\x90\x8D", "", "c"};
+  for (const std::string& typed : expected) {
+    EXPECT_EQ(p->TakeTypedText(), typed) << "frame " << p->FrameCount();
+    EXPECT_TRUE(p->IsKeyDown('Z'));
+    p->Present(picture.data());
+  }
+  EXPECT_EQ(p->TakeTypedText(), "");
+  EXPECT_FALSE(p->TextInputOn());
+  p->SetTextInput(true);
+  EXPECT_TRUE(p->TextInputOn());
+}
+
 TEST(HeadlessPlatform, MessageBoxesAreWrittenAndAnsweredWithTheDefault) {
   std::ostringstream messages;
   auto p = Make("", messages);

@@ -60,6 +60,10 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
       {"1 mouse 640 0\n", "line 1: mouse position outside the 640 x 480 picture"},
       {"1 mouse 1 2 middle\n", "line 1: unknown mouse button 'middle'"},
       {"1x Z\n", "line 1: expected a frame number"},
+      {"1 text abc\n", "line 1: text needs a quoted text"},
+      {"1 text \"abc\n", "line 1: text without its closing quote"},
+      {"1 text \"a\\n\"\n", "line 1: only \\\" and \\\\ escapes are known in a text"},
+      {"1 text \"a\" Z\n", "line 1: unexpected words after the text"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.text);
@@ -70,6 +74,32 @@ TEST(InputScript, MalformedLinesNameTheirLine) {
     EXPECT_EQ(error, c.error);
     // A failed parse leaves the previous script alone.
     EXPECT_EQ(script.changes.size(), 1u);
+  }
+}
+
+// The quoted text is taken from the raw line: blanks, '#' and UTF-8 inside
+// the quotes are part of the text, escapes give a quote and a backslash.
+TEST(InputScript, TextLinesKeepTheirQuotedTextExactly) {
+  const char* text =
+      "0 Z\n"
+      "2 text \"save  #1\"  # a comment after the text\n"
+      "2 TEXT \"\xE3\x83\xAA\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4\"\r\n"
+      "5\ttext\t\"say \\\"hi\\\" \\\\ done\"\n"
+      "6 text \"\"\n";
+  InputScript script;
+  std::string error;
+  ASSERT_TRUE(ParseInputScript(text, script, error)) << error;
+  ASSERT_EQ(script.changes.size(), 5u);
+  const struct {
+    uint64_t frame;
+    const char* text;
+  } kExpected[] = {
+      {2, "save  #1"}, {2, "\xE3\x83\xAA\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4"}, {5, "say \"hi\" \\ done"}, {6, ""}};
+  for (size_t i = 0; i < std::size(kExpected); ++i) {
+    const ScriptChange& change = script.changes[i + 1];
+    EXPECT_EQ(change.kind, ScriptChange::Kind::Text);
+    EXPECT_EQ(change.frame, kExpected[i].frame);
+    EXPECT_EQ(change.text, kExpected[i].text);
   }
 }
 

@@ -36,6 +36,10 @@ void HeadlessPlatform::ApplyScript() {
       mouse_ = change.mouse;
       continue;
     }
+    if (change.kind == ScriptChange::Kind::Text) {
+      typedText_ += change.text;
+      continue;
+    }
     std::array<uint8_t, keys::kScancodeCount> held{};
     for (int scancode : change.scancodes) held[scancode] = 1;
     // A key that becomes held is also a key press, as on a real keyboard.

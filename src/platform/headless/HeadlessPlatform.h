@@ -8,6 +8,7 @@
 #include <deque>
 #include <mutex>
 #include <ostream>
+#include <utility>
 
 #include "platform/KeyTable.h"
 #include "platform/Platform.h"
@@ -45,7 +46,10 @@ class HeadlessPlatform final : public Platform {
   bool IsKeyDown(int virtualKey) const override;
   bool ReadJoystick(int id, JoystickReading& reading) override;
   MouseReading ReadMouse() const override { return mouse_; }
-  std::string TakeTypedText() override { return {}; }
+  std::string TakeTypedText() override { return std::exchange(typedText_, {}); }
+  int TakeMouseWheel() override { return 0; }
+  void SetTextInput(bool on) override { textInput_ = on; }
+  bool TextInputOn() const { return textInput_; }
 
   int ShowMessageBox(const MessageBoxRequest& request) override;
   int ShowChoiceBox(const ChoiceBoxRequest& request) override;
@@ -66,6 +70,8 @@ class HeadlessPlatform final : public Platform {
   std::vector<uint32_t> lastFrame_;
   std::array<uint8_t, keys::kScancodeCount> keyState_{};
   MouseReading mouse_;
+  std::string typedText_;
+  bool textInput_ = false;
   std::mutex queueMutex_;
   std::deque<Event> queue_;
 };

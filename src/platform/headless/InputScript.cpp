@@ -1,5 +1,6 @@
 #include "platform/headless/InputScript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -85,8 +86,47 @@ bool ParseKeys(std::string_view rest, std::vector<int>& scancodes, std::string& 
   return true;
 }
 
-bool ParseLine(std::string_view line, uint64_t lastFrame, ScriptChange& change,
-               std::string& error) {
+// The quoted text of a text line, read from the raw line because a quoted
+// '#' or run of blanks belongs to the text. `raw` starts at the quote.
+bool ParseQuotedText(std::string_view raw, std::string& text, std::string& error) {
+  if (raw.empty() || raw.front() != '"') {
+    error = "text needs a quoted text";
+    return false;
+  }
+  std::size_t i = 1;
+  for (; i < raw.size() && raw[i] != '"'; ++i) {
+    if (raw[i] == '\\') {
+      if (i + 1 >= raw.size() || (raw[i + 1] != '"' && raw[i + 1] != '\\')) {
+        error = "only \\\" and \\\\ escapes are known in a text";
+        return false;
+      }
+      ++i;
+    }
+    text.push_back(raw[i]);
+  }
+  if (i >= raw.size()) {
+    error = "text without its closing quote";
+    return false;
+  }
+  if (!Normalise(raw.substr(i + 1)).empty()) {
+    error = "unexpected words after the text";
+    return false;
+  }
+  return true;
+}
+
+// The raw line from its third word on: past the frame number and the keyword.
+std::string_view AfterTwoWords(std::string_view raw) {
+  for (int word = 0; word < 2; ++word) {
+    raw.remove_prefix(std::min(raw.find_first_not_of(" \t"), raw.size()));
+    raw.remove_prefix(std::min(raw.find_first_of(" \t"), raw.size()));
+  }
+  raw.remove_prefix(std::min(raw.find_first_not_of(" \t"), raw.size()));
+  return raw;
+}
+
+bool ParseLine(std::string_view line, std::string_view raw, uint64_t lastFrame,
+               ScriptChange& change, std::string& error) {
   if (!ParseNumber(NextWord(line), change.frame)) {
     error = "expected a frame number";
     return false;
@@ -97,9 +137,14 @@ bool ParseLine(std::string_view line, uint64_t lastFrame, ScriptChange& change,
     return false;
   }
   std::string_view rest = line;
-  if (EqualsWord(NextWord(rest), "mouse")) {
+  const std::string_view keyword = NextWord(rest);
+  if (EqualsWord(keyword, "mouse")) {
     change.kind = ScriptChange::Kind::Mouse;
     return ParseMouse(rest, change.mouse, error);
+  }
+  if (EqualsWord(keyword, "text")) {
+    change.kind = ScriptChange::Kind::Text;
+    return ParseQuotedText(AfterTwoWords(raw), change.text, error);
   }
   change.kind = ScriptChange::Kind::Keys;
   return ParseKeys(line, change.scancodes, error);
@@ -118,12 +163,13 @@ bool ParseInputScript(std::string_view text, InputScript& script, std::string& e
     std::size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
     ++lineNumber;
-    const std::string line = Normalise(text.substr(start, end - start));
+    const std::string_view raw = text.substr(start, end - start);
+    const std::string line = Normalise(raw);
     start = end + 1;
     if (line.empty()) continue;
     ScriptChange change;
     std::string reason;
-    if (!ParseLine(line, lastFrame, change, reason)) {
+    if (!ParseLine(line, raw, lastFrame, change, reason)) {
       error = "line " + std::to_string(lineNumber) + ": " + reason;
       return false;
     }

@@ -74,9 +74,25 @@ bool SdlPlatform::PollEvent(Event& event) {
       typedText_ += e.text.text;
       continue;
     }
+    if (e.type == SDL_MOUSEWHEEL) {
+      wheel_ += e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+      continue;
+    }
     if (TranslateEvent(e, userEventType_, event)) return true;
   }
   return false;
+}
+
+// Switched only on a change: starting text input again would reset an input
+// method's composition under way.
+void SdlPlatform::SetTextInput(bool on) {
+  if (on == textInput_) return;
+  textInput_ = on;
+  if (on) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
 }
 
 void SdlPlatform::PostEvent(const Event& event) {

@@ -45,6 +45,8 @@ class SdlPlatform final : public Platform {
   bool ReadJoystick(int id, JoystickReading& reading) override;
   MouseReading ReadMouse() const override;
   std::string TakeTypedText() override { return std::exchange(typedText_, {}); }
+  int TakeMouseWheel() override { return std::exchange(wheel_, 0); }
+  void SetTextInput(bool on) override;
 
   int ShowMessageBox(const MessageBoxRequest& request) override;
   int ShowChoiceBox(const ChoiceBoxRequest& request) override;
@@ -59,6 +61,8 @@ class SdlPlatform final : public Platform {
   SdlJoysticks joysticks_;
   std::vector<uint32_t> lastFrame_;
   std::string typedText_;
+  int wheel_ = 0;
+  bool textInput_ = false;
   uint64_t frameCount_ = 0;
 };
 

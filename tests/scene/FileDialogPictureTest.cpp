@@ -1,0 +1,149 @@
+// The file dialog as it looks: drawn over the back buffer with the game's
+// window and font pictures and the Japanese system font, or with the bitmap
+// font alone. Set VH_DIALOG_PICTURES to a folder to keep the pictures as PNG.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "draw/Draw.h"
+#include "draw/SystemFont.h"
+#include "platform/PngWriter.h"
+#include "platform/fonts/FontLibrary.h"
+#include "scene/DialogFixture.h"
+#include "scene/dialogs/FileDialog.h"
+#include "scene/dialogs/FileDialogLayout.h"
+
+namespace vh::scene {
+namespace {
+
+namespace layout = dialog_layout;
+
+constexpr int kPalBackdrop = 100;
+
+class FileDialogPictureTest : public test::DialogFixture {
+ protected:
+  void SetUp() override {
+    InitDevice(VH_GAME_DIR);
+    const std::string_view palette = dd->bitmapList[draw::kBmpPalette].fileName;
+    ASSERT_TRUE(draw::DDLoadPaletteFromFile(*dd, dd->TruePalette, palette));
+    ASSERT_TRUE(draw::DDSetTransmit(*dd, palette));
+    dd->ShownPalette = dd->TruePalette;
+    ASSERT_TRUE(draw::DDCreateSurfaceFromBitmapList(*dd, {draw::kBmpWindow, draw::kBmpFont16}));
+    std::string error;
+    library = platform::FontLibrary::Create(error);
+    ASSERT_NE(library, nullptr) << error;
+    fonts = draw::SystemFontSet::Create(*dd, *library, {draw::MessageFontDesc()}, error);
+    ASSERT_NE(fonts, nullptr) << error;
+
+    Touch("user_data/rpl3/\xE9\x81\x8E\xE5\x8E\xBB/a.rpl3p432");  // 過去/
+    Touch("user_data/rpl3/\xE3\x83\xAA\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4.rpl3p432");  // リプレイ
+    Touch("user_data/rpl3/run_01.rpl3p432");
+  }
+
+  std::vector<uint32_t> Draw(FileDialog& dialog, const test::Frame& frame, const char* pngName) {
+    draw::DDClear(*dd, dd->BackBuffer, kPalBackdrop);
+    Run(dialog, frame);
+    std::vector<uint32_t> picture = draw::ComposeFrame(*dd);
+    if (const char* folder = std::getenv("VH_DIALOG_PICTURES")) {
+      platform::WritePng(std::filesystem::path(folder) / pngName, picture.data(), draw::kScreenWidth,
+                         draw::kScreenHeight, draw::kScreenWidth);
+    }
+    return picture;
+  }
+
+  uint32_t Pixel(int palNum) const { return draw::PalNumToPixel(*dd, palNum) & 0xFFFFFF; }
+
+  // Pixels of the rectangle that are neither of the two given colours: ink.
+  static int Ink(const std::vector<uint32_t>& picture, draw::Rect r, uint32_t a, uint32_t b) {
+    int count = 0;
+    for (int y = r.y; y < r.y + r.h; ++y)
+      for (int x = r.x; x < r.x + r.w; ++x) {
+        const uint32_t p = picture[static_cast<size_t>(y * draw::kScreenWidth + x)] & 0xFFFFFF;
+        if (p != a && p != b) ++count;
+      }
+    return count;
+  }
+
+  static draw::Rect Row(int row) {
+    return {layout::kList.x, layout::kList.y + row * layout::kRowHeight, layout::kList.w, layout::kRowHeight};
+  }
+
+  std::unique_ptr<platform::FontLibrary> library;
+  std::unique_ptr<draw::SystemFontSet> fonts;
+};
+
+TEST_F(FileDialogPictureTest, OpenDialogDrawsTitleListAndCursorInsideItsWindow) {
+  FileDialogRequest request;
+  request.title = "読み込むファイルの選択";
+  request.initialFolder = "user_data\\rpl3";
+  request.patterns = "rpl3p*;rpl3_*";
+  request.filterText = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
+  FileDialog dialog(request, data, &fonts->Message());
+  Run(dialog);
+  const std::vector<uint32_t> picture = Draw(dialog, {.directions = input::kDown}, "open.png");
+
+  const uint32_t backdrop = Pixel(kPalBackdrop);
+  EXPECT_EQ(picture[0] & 0xFFFFFF, backdrop);
+  EXPECT_EQ(picture[479 * 640 + 639] & 0xFFFFFF, backdrop);
+  EXPECT_EQ(Ink(picture, {0, 0, 640, layout::kWindow.y - 2}, backdrop, backdrop), 0);
+  EXPECT_GT(Ink(picture, {layout::kTitle.x, layout::kTitle.y, 200, 16}, backdrop, backdrop), 0);
+
+  // Rows: "..", 過去/, リプレイ.rpl3p432, run_01.rpl3p432; the cursor on the second.
+  const uint32_t black = Pixel(draw::kPalBlack);
+  const uint32_t cursor = Pixel(draw::kPalFrame);
+  EXPECT_EQ(picture[static_cast<size_t>((Row(1).y + 1) * 640 + Row(1).x + Row(1).w - 2)] & 0xFFFFFF, cursor);
+  const int kMinimumInk[] = {8, 40, 40, 40};  // ".." has little ink
+  for (int row = 0; row < 4; ++row) EXPECT_GT(Ink(picture, Row(row), black, cursor), kMinimumInk[row]) << "row " << row;
+  EXPECT_EQ(Ink(picture, Row(4), black, cursor), 0);
+}
+
+// Without a Japanese face the names come out in the bitmap font, non-ASCII
+// characters as '?', so the Japanese row looks different from the font's.
+TEST_F(FileDialogPictureTest, WithoutTheSystemFontNamesFallBackToTheBitmapFont) {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::kSave;
+  request.title = "保存先のファイルの選択";
+  request.initialFolder = "user_data\\rpl3";
+  request.patterns = "*.rpl3p432";
+  request.filterText = "ReplayFile ( *.rpl3p432 )";
+  request.proposedName = "\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84";  // 新しい
+  request.defaultExtension = "rpl3p432";
+  FileDialog withFont(request, data, &fonts->Message());
+  FileDialog withoutFont(request, data, nullptr);
+  Run(withFont);
+  Run(withoutFont);
+  const std::vector<uint32_t> japanese = Draw(withFont, {}, "save.png");
+  const std::vector<uint32_t> ascii = Draw(withoutFont, {}, "save_ascii.png");
+  const uint32_t black = Pixel(draw::kPalBlack);
+  const uint32_t cursor = Pixel(20);
+  for (const auto* picture : {&japanese, &ascii}) {
+    EXPECT_GT(Ink(*picture, Row(2), black, cursor), 20);
+    EXPECT_GT(Ink(*picture, layout::kNameField, black, black), 20);
+  }
+  EXPECT_NE(japanese, ascii);
+}
+
+TEST_F(FileDialogPictureTest, OverwriteQuestionIsDrawnOverTheList) {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::kSave;
+  request.title = "保存先のファイルの選択";
+  request.initialFolder = "user_data\\rpl3";
+  request.patterns = "*.rpl3p432";
+  request.proposedName = "run_01";
+  request.defaultExtension = "rpl3p432";
+  FileDialog dialog(request, data, &fonts->Message());
+  Run(dialog);
+  const std::vector<uint32_t> before = Draw(dialog, {}, "save_list.png");
+  const std::vector<uint32_t> asking = Draw(dialog, {.keys = input::kKeyReturn}, "overwrite.png");
+  ASSERT_TRUE(dialog.Confirming());
+  const uint32_t black = Pixel(draw::kPalBlack);
+  EXPECT_GT(Ink(before, layout::kConfirmWindow, 0xFFFFFFFF, 0xFFFFFFFF), 0);
+  int changed = 0;
+  for (size_t i = 0; i < before.size(); ++i) changed += before[i] != asking[i];
+  EXPECT_GT(changed, 1000);
+  EXPECT_GT(Ink(asking, {layout::kConfirmText.x, layout::kConfirmText.y, 300, 40}, black, black), 100);
+}
+
+}  // namespace
+}  // namespace vh::scene
