@@ -26,7 +26,7 @@
 #include "platform/PathMapping.h"
 #include "platform/Platform.h"
 #include "platform/fonts/FontLibrary.h"
-#include "scene/FileChoice.h"
+#include "scene/dialogs/FileChooser.h"
 #include "scene/SceneContext.h"
 #include "scene/SceneGlobals.h"
 #include "sound/SoundSystem.h"

@@ -215,18 +215,19 @@ TEST_F(Menus, TheSaveKeysProposeNumberedNamesAndSaveTheAttempt) {
   const fs::path stageFile = root / "user_data" / "stg3" / "walk.stg3p432";
   BuildStageAt(stageFile, "#P..............................");
   Start("120 F2\n121 Right\n150 Right F1\n151 Right\n180 Right F1\n181\n");
-  std::vector<fs::path> asked;
-  app->scenes.chooseFile = [&asked](const scene::FileChoiceRequest& request, scene::FileChosen done) {
-    EXPECT_TRUE(request.save);
+  std::vector<std::string> asked;
+  app->scenes.chooseFile = [&asked](const scene::FileDialogRequest& request, scene::FileChosen done) {
+    EXPECT_EQ(request.kind, scene::FileDialogKind::kSave);
     EXPECT_EQ(request.patterns, "*.rpl3p432");
-    asked.push_back(request.proposed);
-    return std::make_unique<AnswerAtOnce>(request.proposed, std::move(done));
+    asked.push_back(request.proposedName);
+    return std::make_unique<AnswerAtOnce>(fs::path("user_data") / "rpl3" / request.proposedName, std::move(done));
   };
   StartWithStage(*app, stageFile);
   RunTo(200);
   ASSERT_EQ(Current(), SceneId::kGame);
   const fs::path folder = root / "user_data" / "rpl3";
-  EXPECT_EQ(asked, (std::vector<fs::path>{folder / "walk_00.rpl3p432", folder / "walk_01.rpl3p432"}));
+  EXPECT_EQ(asked, (std::vector<std::string>{"walk_00.rpl3p432", "walk_01.rpl3p432"}));
+  EXPECT_TRUE(fs::exists(folder / "walk_01.rpl3p432"));
 
   int errors = 0, decides = 0;
   for (const sound::SoundPlay& play : app->sound->Plays()) {

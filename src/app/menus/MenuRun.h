@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "app/menus/MenuMemory.h"
-#include "scene/FileChoice.h"
+#include "scene/dialogs/FileChooser.h"
 #include "stage/ConstructionConfig.h"
 #include "stage/RecordTable.h"
 

@@ -31,14 +31,9 @@ bool StartHellStage(AppState& app, int stage) {
   return LoadNumberedStage(app, app.data.root / "data" / ("地獄" + std::to_string(stage) + ".stg3p"));
 }
 
-// A chosen file: relative ones are inside the data folder.
-std::filesystem::path InDataFolder(const AppState& app, const std::filesystem::path& file) {
-  return file.is_absolute() ? file : app.data.root / file;
-}
-
 bool StartUserFile(AppState& app, const std::filesystem::path& chosen) {
   BeginRun(app, -2, 1, app.run.construction.livesUser);
-  const std::filesystem::path file = InDataFolder(app, chosen);
+  const std::filesystem::path file = ChosenFile(app, chosen);
   if (!LoadUserStage(app, file)) return false;
   app.run.userStage = file;
   return true;
@@ -55,7 +50,7 @@ MenuRun MakeMenuRun(AppState& app) {
       [&app](int world) { return StartWorld(app, world); },
       [&app](int stage) { return StartHellStage(app, stage); },
       [&app](const std::filesystem::path& file) { return StartUserFile(app, file); },
-      [&app](const std::filesystem::path& file) { return LoadReplay(app, InDataFolder(app, file)); },
+      [&app](const std::filesystem::path& file) { return LoadReplay(app, ChosenFile(app, file)); },
       {},
       app.scenes.chooseFile,
   };

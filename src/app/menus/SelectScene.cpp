@@ -187,10 +187,10 @@ void SelectScene::DecideInEditMenu() {
 // A file that does not load has shown its reason; the menu stays.
 void SelectScene::OpenUserFile() {
   if (!run_.chooseFile) return;
-  scene::FileChoiceRequest request;
+  scene::FileDialogRequest request;
   request.title = "読み込むファイルの選択";
-  request.folder = "user_data\\stg3\\";
-  request.filter = "StageFile ( *.stg3p*;*.rpl3p*;*.stg3_*;*.rpl3_* )";
+  request.initialFolder = "user_data\\stg3\\";
+  request.filterText = "StageFile ( *.stg3p*;*.rpl3p*;*.stg3_*;*.rpl3_* )";
   request.patterns = "stg3p*;rpl3p*;stg3_*;rpl3_*";
   dialog_ = run_.chooseFile(request, [this](const std::optional<std::filesystem::path>& file) {
     if (file && run_.startUserFile(*file)) Leave(scene::SceneId::kGame);

@@ -114,10 +114,10 @@ void TitleScene::Decide() {
 
 void TitleScene::OpenReplay() {
   if (!run_.chooseFile) return;
-  scene::FileChoiceRequest request;
+  scene::FileDialogRequest request;
   request.title = "読み込むファイルの選択";
-  request.folder = "user_data\\rpl3";
-  request.filter = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
+  request.initialFolder = "user_data\\rpl3";
+  request.filterText = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
   request.patterns = "rpl3p*;rpl3_*";
   dialog_ = run_.chooseFile(request, [this](const std::optional<std::filesystem::path>& file) {
     if (file && run_.startReplay(*file)) Leave(scene::SceneId::kGame);

@@ -39,23 +39,31 @@ void StartInGame(AppState& app, scene::PlayModeId mode) {
   globals.PreviousScene = scene::SceneId::kTitle;
 }
 
+}  // namespace
+
+std::filesystem::path ChosenFile(const AppState& app, const std::filesystem::path& file) {
+  return file.is_absolute() ? file : app.data.root / file;
+}
+
+namespace {
+
 // The save dialog of F1 and F2: the chosen file gets the stage with the
 // attempt's records; a write that fails is shown and play goes on.
 game::ReplaySaveDialog ReplaySaveDialog(AppState& app) {
   if (!app.scenes.chooseFile) return {};
   return [&app](const std::filesystem::path& proposed, const game::ReplayLog& log) {
-    scene::FileChoiceRequest request;
-    request.save = true;
+    scene::FileDialogRequest request;
+    request.kind = scene::FileDialogKind::kSave;
     request.title = "保存先のファイルの選択";
-    request.folder = "user_data\\rpl3\\";
+    request.initialFolder = "user_data\\rpl3\\";
     const std::string extension(stage::kReplayExtension);
-    request.filter = "ReplayFile ( *." + extension + " )";
+    request.filterText = "ReplayFile ( *." + extension + " )";
     request.patterns = "*." + extension;
-    request.proposed = proposed;
+    request.proposedName = proposed.filename().string();
     request.defaultExtension = extension;
     return app.scenes.chooseFile(request, [&app, log](const std::optional<std::filesystem::path>& file) {
       if (!file) return;
-      const stage::SaveResult saved = game::SaveReplay(*file, app.run.stage, app.run.palette, log,
+      const stage::SaveResult saved = game::SaveReplay(ChosenFile(app, *file), app.run.stage, app.run.palette, log,
                                                        {platform::SyncFileToDisk});
       if (!saved.ok) app.messages.ErrorBox(saved.message);
     });

@@ -18,6 +18,9 @@ game::GameRun MakeGameRun(AppState& app);
 // message box and the title comes first instead.
 void StartWithStage(AppState& app, const std::filesystem::path& file);
 
+// A file the file dialog chose: relative ones lie in the data folder.
+std::filesystem::path ChosenFile(const AppState& app, const std::filesystem::path& file);
+
 // Loads the newest numbered version of a built-in stage ("data/...stg3p");
 // a damaged file is shown, a missing one is passed over quietly.
 bool LoadNumberedStage(AppState& app, const std::filesystem::path& base);

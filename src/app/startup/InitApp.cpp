@@ -4,6 +4,7 @@
 #include "app/scenes/SceneFactory.h"
 #include "app/stage/AppStageLoaderHost.h"
 #include "app/startup/DisplayMode.h"
+#include "scene/dialogs/FileChooser.h"
 #include "app/startup/LaunchDialog.h"
 #include "draw/Surfaces.h"
 #include "draw/PaletteOps.h"
@@ -144,6 +145,8 @@ void CreateScenes(AppState& app) {
       app.run.stage, app.run.palette, app.scenes.globals, app.timing.FrameRate, app.diagnostics,
       app.rangeFallbacks, [&app] { app.platform->PostClose(); }});
   app.scenes.manager = std::make_unique<SceneManager>(app.scenes.globals, MakeSceneFactory(app));
+  draw::SystemFont* font = app.display.fonts ? &app.display.fonts->Message() : nullptr;
+  app.scenes.chooseFile = scene::MakeFileChooser(*app.scenes.context, font);
 }
 
 }  // namespace

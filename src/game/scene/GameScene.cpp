@@ -11,6 +11,7 @@
 #include "game/scene/ReplayFiles.h"
 #include "game/view/GamePictures.h"
 #include "input/FrameInput.h"
+#include "input/InputFilters.h"
 #include "objects/World.h"
 #include "platform/Diagnostics.h"
 #include "scene/StageBackground.h"
@@ -66,6 +67,9 @@ GameScene::~GameScene() {
 void GameScene::Update() {
   input::FrameInput& in = ctx_.input;
   if (modal_) {
+    // The dialog reads input the way the menus filter it.
+    input::RepeatDirections(in.state);
+    input::FilterButtonEdges(in.state);
     if (!modal_->Update()) modal_.reset();
     heldKeys_ = in.directKeys;
     return;
