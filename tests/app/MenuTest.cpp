@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
+#include <vector>
 #include <string>
 
 #include "app/FrameStep.h"
@@ -247,6 +249,54 @@ TEST_F(Menus, TheSaveKeysProposeNumberedNamesAndSaveTheAttempt) {
   EXPECT_EQ(records.size() % 10, 0u) << "ten sub-steps per frame";
   EXPECT_EQ(records.back(), 2) << "Right held";
   EXPECT_EQ(records.front(), 0);
+}
+
+std::string ReadText(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The picture between the status bar and the bottom line, whose texts differ
+// between a played stage and its replay.
+std::vector<uint32_t> PlayArea(const std::vector<uint32_t>& picture) {
+  return {picture.begin() + 24 * 640, picture.begin() + 448 * 640};
+}
+
+// A stage played to its clear, saved with F1 through the file dialog under
+// its proposed name, then chosen from the title's replay entry: the replay
+// shows the same play, frame for frame from the start of the stage.
+TEST_F(Menus, AnAttemptSavedWithF1PlaysBackFromTheTitle) {
+  const fs::path stageFile = root / "user_data" / "stg3" / "alive.stg3p432";
+  const std::string build = std::string(VH_CLI) + " stage build " + VH_TEST_DATA +
+                            "/golden/characters-alive.json -o " + stageFile.string();
+  ASSERT_EQ(std::system(build.c_str()), 0);
+  Start(ReadText(std::string(VH_TEST_DATA) + "/golden/characters-alive.script") +
+        "1150 Right F1\n1151 Right\n1165 Return\n1166\n");
+  StartWithStage(*app, stageFile);
+  RunTo(691);
+  const std::vector<uint32_t> played = PlayArea(app->platform->LastFrame());
+  RunTo(1180);
+  const fs::path replay = root / "user_data" / "rpl3" / "alive_00.rpl3p432";
+  ASSERT_TRUE(fs::exists(replay));
+  ShutdownApp(*app);
+  app.reset();
+
+  // Title: down to the replay entry, decide; in the dialog ".." comes
+  // first, the file below it.
+  Start("20 Down\n21\n24 Down\n25\n28 Down\n29\n34 Z\n35\n45 Down\n46\n55 Return\n56\n");
+  while (app->platform->FrameCount() < 200 && Current() != SceneId::kGame) RunFrame(*app);
+  ASSERT_EQ(Current(), SceneId::kGame);
+  EXPECT_EQ(app->scenes.globals.PlayMode, scene::PlayModeId::kReplay);
+  const uint64_t gameStart = app->platform->FrameCount();
+  RunTo(gameStart + 691);
+  EXPECT_TRUE(PlayArea(app->platform->LastFrame()) == played);
+
+  const std::string command = std::string(VH_CLI) + " replay " + replay.string() + " --root " + root.string() +
+                              " --no-draw > " + (root / "replay.json").string();
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_NE(ReadText(root / "replay.json").find("\"result\":\"cleared\""), std::string::npos);
 }
 
 }  // namespace
