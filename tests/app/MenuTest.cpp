@@ -299,5 +299,19 @@ TEST_F(Menus, AnAttemptSavedWithF1PlaysBackFromTheTitle) {
   EXPECT_NE(ReadText(root / "replay.json").find("\"result\":\"cleared\""), std::string::npos);
 }
 
+// The edit menu's play entry on a damaged file: the reason is shown and the
+// menu stays, where the program used to close.
+TEST_F(Menus, AUserFileThatDoesNotLoadLeavesTheEditMenuOpen) {
+  std::ofstream(root / "user_data" / "stg3" / "broken.stg3p432") << "not a stage";
+  Start("20 Down\n21\n24 Down\n25\n30 Z\n31\n70 Z\n71\n85 Down\n86\n95 Return\n96\n");
+  RunTo(140);
+  EXPECT_EQ(Current(), SceneId::kSelect);
+  EXPECT_EQ(Select().Current(), SelectScene::State::kSelect);
+  platform::Event event{};
+  bool closeAsked = false;
+  while (app->platform->PollEvent(event)) closeAsked = closeAsked || event.type == platform::EventType::CloseRequested;
+  EXPECT_FALSE(closeAsked);
+}
+
 }  // namespace
 }  // namespace vh::app
