@@ -21,7 +21,9 @@ namespace {
 
 using scene::PlayModeId;
 
-constexpr std::array<int, 3> kSelectBitmaps{draw::kBmpWindow, draw::kBmpFont32, draw::kBmpAccessory};
+// The 16-pixel font is for the file dialog's buttons.
+constexpr std::array<int, 4> kSelectBitmaps{draw::kBmpWindow, draw::kBmpFont32, draw::kBmpAccessory,
+                                            draw::kBmpFont16};
 
 constexpr int kVisibleRows = 10;
 constexpr int kRowStep = 32;

@@ -19,8 +19,9 @@ namespace {
 
 using scene::PlayModeId;
 
-constexpr std::array<int, 5> kTitleBitmaps{draw::kBmpTitle, draw::kBmpFontSP, draw::kBmpAccessory,
-                                           draw::kBmpWindow, draw::kBmpFont32};
+// The 16-pixel font is for the file dialog's buttons.
+constexpr std::array<int, 6> kTitleBitmaps{draw::kBmpTitle,  draw::kBmpFontSP, draw::kBmpAccessory,
+                                           draw::kBmpWindow, draw::kBmpFont32, draw::kBmpFont16};
 constexpr int kReplayEntry = static_cast<int>(PlayModeId::kReplay);
 constexpr int kQuitEntry = static_cast<int>(PlayModeId::kQuit);
 

@@ -12,7 +12,7 @@
 #include "game/view/GamePictures.h"
 #include "input/FrameInput.h"
 #include "input/InputFilters.h"
-#include "objects/World.h"
+#include "sound/SoundTable.h"
 #include "platform/Diagnostics.h"
 #include "scene/StageBackground.h"
 #include "sound/Music.h"
@@ -151,10 +151,10 @@ bool GameScene::SaveReplay(uint16_t directKeys) {
   else if ((pressed & input::kKeyF2) != 0) log = &run_.replays.previous;
   if (log == nullptr) return false;
   if (log->records.empty()) {
-    sound::PlaySound(ctx_.sound, objects::kSoundError);
+    sound::PlaySound(ctx_.sound, sound::kSoundError);
     return false;
   }
-  sound::PlaySound(ctx_.sound, objects::kSoundDecide);
+  sound::PlaySound(ctx_.sound, sound::kSoundDecide);
   const auto exists = [](const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error);
