@@ -17,10 +17,6 @@ constexpr int kCursorSize = 32;
 constexpr uint16_t kDecide = 1;
 constexpr uint16_t kCancel = 2;
 
-const draw::SurfaceDesc& Surface(const scene::SceneContext& ctx, int id) {
-  return ctx.draw.SurfaceTable[static_cast<size_t>(id)];
-}
-
 bool Pressed(const scene::SceneContext& ctx, uint16_t button) {
   const input::InputState& state = ctx.input.state;
   return state.directions == 0 && (state.buttons & button) != 0;
@@ -28,13 +24,17 @@ bool Pressed(const scene::SceneContext& ctx, uint16_t button) {
 
 }  // namespace
 
+const draw::SurfaceDesc& MenuSurface(const scene::SceneContext& ctx, int id) {
+  return ctx.draw.SurfaceTable[static_cast<size_t>(id)];
+}
+
 void DrawMenuCursor(scene::SceneContext& ctx, int x, int y) {
-  draw::DDBlt(ctx.draw, ctx.draw.BackBuffer, {x, y}, Surface(ctx, draw::kBmpAccessory),
+  draw::DDBlt(ctx.draw, ctx.draw.BackBuffer, {x, y}, MenuSurface(ctx, draw::kBmpAccessory),
               {0, 0, kCursorSize, kCursorSize}, 1);
 }
 
 void DrawText32(scene::SceneContext& ctx, int x, int y, std::string_view sjis) {
-  draw::DDTextOut(ctx.draw, ctx.draw.BackBuffer, {x, y}, {32, 32}, Surface(ctx, draw::kBmpFont32), sjis);
+  draw::DDTextOut(ctx.draw, ctx.draw.BackBuffer, {x, y}, {32, 32}, MenuSurface(ctx, draw::kBmpFont32), sjis);
 }
 
 bool FadeInStep(scene::SceneContext& ctx) {

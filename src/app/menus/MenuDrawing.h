@@ -4,9 +4,13 @@
 
 #include <string_view>
 
+#include "draw/SurfaceDesc.h"
 #include "scene/SceneContext.h"
 
 namespace vh::app {
+
+// A picture the scene loaded, by bitmap id.
+const draw::SurfaceDesc& MenuSurface(const scene::SceneContext& ctx, int id);
 
 // The 32 x 32 cursor from (0, 0) of the accessory picture, with colour key.
 void DrawMenuCursor(scene::SceneContext& ctx, int x, int y);

@@ -30,10 +30,6 @@ constexpr int kCursorX = 208;
 constexpr int kFirstRowY = 320;
 constexpr int kRowStep = 32;
 
-const draw::SurfaceDesc& Surface(const scene::SceneContext& ctx, int id) {
-  return ctx.draw.SurfaceTable[static_cast<size_t>(id)];
-}
-
 }  // namespace
 
 TitleScene::TitleScene(scene::SceneContext& context, MenuRun run)
@@ -58,8 +54,8 @@ void TitleScene::Enter() {
 
 void TitleScene::Draw(bool withCursor) {
   draw::DrawDevice& dd = ctx.draw;
-  draw::DDBlt(dd, dd.BackBuffer, {0, 0}, Surface(ctx, draw::kBmpTitle), {0, 0, 640, 480}, 0);
-  const draw::SurfaceDesc& captions = Surface(ctx, draw::kBmpFontSP);
+  draw::DDBlt(dd, dd.BackBuffer, {0, 0}, MenuSurface(ctx, draw::kBmpTitle), {0, 0, 640, 480}, 0);
+  const draw::SurfaceDesc& captions = MenuSurface(ctx, draw::kBmpFontSP);
   draw::DDBlt(dd, dd.BackBuffer, {0, 16}, captions, {0, 0, 640, 64}, 1);
   for (int i = 0; i < enabledCount_; ++i) {
     draw::DDBlt(dd, dd.BackBuffer, {kCaptionX, kFirstRowY + kRowStep * i}, captions,
