@@ -30,7 +30,7 @@ bool LegEnded(Enemy& e) {
 }
 
 double Wave(const World& w, Enemy& e, int32_t& phase, int32_t step, double offset, int k) {
-  return objects::WaveVelocity(w.units, e.motionLength, k, phase, step, offset);
+  return objects::WaveVelocity(w.units, w.cosines, e.motionLength, k, phase, step, offset);
 }
 
 }  // namespace

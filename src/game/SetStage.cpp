@@ -71,7 +71,7 @@ void PlaySession::CopyBlocks(const stage::StageMap& map) {
     for (int col = 0; col < map.Width(); ++col) {
       stage::BlockDef block = map.Block(map.IndexOf(col, row));
       BlockMap::SetAppearMask(block, BlockMap::MaskOfFlag(block.appearFlag));
-      world_.blocks.Mutable(world_.blocks.IndexOf(col + margin, row + 10)) = block;
+      world_.blocks.Set(world_.blocks.IndexOf(col + margin, row + 10), block);
     }
 }
 

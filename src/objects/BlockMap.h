@@ -2,6 +2,8 @@
 // (half the stage width on each side, ten rows above and below). A record is
 // the stage's 16-byte BlockDef whose bytes 8..11 hold the appearance mask.
 // Cell index of pixel (px, py) is (px >> 5) + ((py >> 5) << Shift()).
+// Next to the records the map keeps each cell's class in two bytes, so that
+// the many block tests of a logic step read a table eight times smaller.
 #pragma once
 
 #include <cstdint>
@@ -31,10 +33,13 @@ class BlockMap {
   int IndexAt(double px, double py) const {
     return (Trunc(px) >> 5) + ((Trunc(py) >> 5) << shift_);
   }
+  // The same for whole pixels, which need no truncation.
+  int IndexAt(int px, int py) const { return (px >> 5) + ((py >> 5) << shift_); }
 
   // An index outside the map reads cell 0 (noted).
   const stage::BlockDef& At(int index, base::RangeFallbacks& fallbacks) const;
-  stage::BlockDef& Mutable(int index) { return cells_[static_cast<std::size_t>(index)]; }
+  // Writes the record of a cell inside the map and its class.
+  void Set(int index, const stage::BlockDef& block);
 
   static uint32_t AppearMask(const stage::BlockDef& block);
   static void SetAppearMask(stage::BlockDef& block, uint32_t mask);
@@ -42,15 +47,30 @@ class BlockMap {
   static uint32_t MaskOfFlag(int flag);
 
   static int ClassOf(const stage::BlockDef& block, int faction, uint32_t activeFlags);
+  // ClassOf of the cell's record.
   int ClassAt(int index, int faction, uint32_t activeFlags, base::RangeFallbacks& fallbacks) const {
-    return ClassOf(At(index, fallbacks), faction, activeFlags);
+    if (index < 0 || static_cast<std::size_t>(index) >= classes_.size())
+      return ClassOf(At(index, fallbacks), faction, activeFlags);
+    const CellClass c = classes_[static_cast<std::size_t>(index)];
+    if (c.hit == kShown) return ClassOf(cells_[static_cast<std::size_t>(index)], faction, activeFlags);
+    return c.ignoreFaction == faction ? static_cast<int>(kPassable) : c.hit;
   }
 
  private:
+  // A block that depends on the switch flags has its class worked out from
+  // the record at each test.
+  static constexpr int8_t kShown = -1;
+  struct CellClass {
+    int8_t hit = kPassable;  // class for the factions the block does not ignore, or kShown
+    int8_t ignoreFaction = 0;
+  };
+  static CellClass ClassRecord(const stage::BlockDef& block);
+
   int width_ = 0;
   int height_ = 0;
   int shift_ = 0;
   std::vector<stage::BlockDef> cells_;
+  std::vector<CellClass> classes_;
 };
 
 }  // namespace vh::objects

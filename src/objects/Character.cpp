@@ -25,11 +25,14 @@ int Character::ApplyHpChange(int delta) {
   return 0;
 }
 
+// Called after every move and push; the position is truncated once for both
+// boxes.
 void Character::UpdateBoxes() {
-  const auto place = [this](Box& box, const IntRect& r) {
-    box.left = Trunc(x) + r.dx;
+  const int32_t left = Trunc(x), top = Trunc(y);
+  const auto place = [left, top](Box& box, const IntRect& r) {
+    box.left = left + r.dx;
     box.right = box.left + r.width - 1;
-    box.top = Trunc(y) + r.dy;
+    box.top = top + r.dy;
     box.bottom = box.top + r.height - 1;
   };
   place(contactBox, contactRect);
@@ -77,8 +80,7 @@ bool Character::Guarded(int32_t otherId) const {
                      [otherId](const ContactGuardEntry& e) { return e.otherId == otherId; });
 }
 
-void Character::CountDownGuard() {
-  if (contactGuard.empty()) return;
+void Character::CountDownGuardEntries() {
   for (ContactGuardEntry& e : contactGuard) e.left -= 1;
   std::erase_if(contactGuard, [](const ContactGuardEntry& e) { return e.left <= 0; });
 }

@@ -55,7 +55,6 @@ class Character : public GameObject {
   // The ridden platform's box when the carrying values were last stored: the
   // rider moves by the platform's displacement since then.
   double rideX = 0, rideY = 0, rideRight = 0, rideBottom = 0;
-  stage::CharDef def{};
   int32_t hpNow = 0;
   HpBar hpBar;
   int32_t alwaysTransparent = 0;
@@ -63,6 +62,9 @@ class Character : public GameObject {
   IntRect contactRect, baseContactRect;
   Box hitBox;
   IntRect hitRect, baseHitRect;
+  // The definition last: a step reads only its first bytes, and its action
+  // table is read when the character is built.
+  stage::CharDef def{};
 
   virtual const Item* CarriedItem() const { return nullptr; }
   virtual int SettleX(World&) { return 0; }
@@ -88,10 +90,16 @@ class Character : public GameObject {
   void ResetCharacterState();
   bool Guarded(int32_t otherId) const;
   void AddGuard(int32_t otherId, int32_t subSteps) { contactGuard.push_back({otherId, subSteps}); }
-  void CountDownGuard();
+  // Most characters hold no guard; the common case stays inline.
+  void CountDownGuard() {
+    if (!contactGuard.empty()) CountDownGuardEntries();
+  }
 
  protected:
   Character() = default;
+
+ private:
+  void CountDownGuardEntries();
 };
 
 }  // namespace vh::objects

@@ -171,7 +171,7 @@ void MirrorMovement(Enemy& e, const World& w) {
   const int sign = e.FacingSign();
   const auto wave = [&] {
     e.phase = (e.def.speed + 180 * u.n) * 2 - e.phase;
-    return sign * WaveVelocity(u, e.motionLength, 2, e.phase, e.def.speed, 0) * e.enemySpeed;
+    return sign * WaveVelocity(u, w.cosines, e.motionLength, 2, e.phase, e.def.speed, 0) * e.enemySpeed;
   };
   switch (e.def.moveType) {
     case kBackAndForthX:

@@ -26,7 +26,10 @@ int Enemy::MoveX(World& world) {
     vx += inertiaVx;
   }
   const int r = MoveHorizontal(world, kClampMap);
-  SettleX(world);
+  // The move clamped the body to the map already; a second clamp changes it
+  // only when it is wider than the map.
+  if (width > world.cameraX.mapPixels) ClampX(world, kClampMap);
+  UpdateBoxes();
   return r == kAtMapEdge ? 4 : r;
 }
 
@@ -35,7 +38,8 @@ int Enemy::MoveY(World& world) {
       riding || (standingOn != kNoCell && world.BlockClassAt(standingOn, faction) != kPassable);
   ApplyVerticalCarry(*this, stands);
   const int r = MoveVertical(world, kClampMap);
-  SettleY(world);
+  if (height > world.cameraY.mapPixels) ClampY(world, kClampMap);
+  UpdateBoxes();
   if (flying && (r == kAtMapEdge || r == kAtMapBottom)) return 8;
   if (!flying && (r == kInLowerMargin || r == kAtMapBottom)) return 7;
   return r;

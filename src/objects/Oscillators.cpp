@@ -23,10 +23,10 @@ double Theta(const Units& units, int k, int32_t phase, double offsetDegrees) {
 
 }  // namespace
 
-double WaveVelocity(const Units& units, double amplitude, int k, int32_t& phase, int32_t step,
-                    double offsetDegrees) {
+double WaveVelocity(const Units& units, CosineMemo& cosines, double amplitude, int k, int32_t& phase,
+                    int32_t step, double offsetDegrees) {
   const double w = k * kRadiansPerDegree;
-  const double v = amplitude * w * std::cos(Theta(units, k, phase, offsetDegrees)) / units.nd;
+  const double v = amplitude * w * cosines.Cos(Theta(units, k, phase, offsetDegrees)) / units.nd;
   AdvancePhase(units, phase, step);
   return v;
 }

@@ -45,7 +45,7 @@ void Behave(Shot& s, const Player& player, const World& w) {
       break;
     case kShotWaveUp:
     case kShotWaveDown:
-      if (first) s.vy += WaveVelocity(w.units, kWaveAmplitude, kWaveDegreesPerFrame, s.phase, 0, 0);
+      if (first) s.vy += WaveVelocity(w.units, w.cosines, kWaveAmplitude, kWaveDegreesPerFrame, s.phase, 0, 0);
       s.vy += WaveAcceleration(w.units, kWaveAmplitude, kWaveDegreesPerFrame, s.phase, 1, 0);
       break;
     case kShotFalling:

@@ -10,6 +10,7 @@
 #include "base/RangeFallbacks.h"
 #include "objects/BlockMap.h"
 #include "objects/CameraAxis.h"
+#include "objects/CosineMemo.h"
 #include "objects/Units.h"
 
 namespace vh::objects {
@@ -36,6 +37,7 @@ struct World {
   int32_t subStep = 1;       // 1-based within the frame
   int32_t frameSubSteps = 1; // sub-steps of this frame
   mutable base::RangeFallbacks fallbacks;
+  mutable CosineMemo cosines;       // a cache of the oscillators: changes no result
   std::vector<int> sounds;          // in play order
   std::vector<std::string> debugLog;
 

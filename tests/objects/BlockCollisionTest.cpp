@@ -98,9 +98,12 @@ TEST_F(BlockCollision, DeadlyFloorKillsThePlayerButCarriesAnEnemy) {
 }
 
 TEST_F(BlockCollision, ABlockIgnoringAFactionIsEmptyForItOnly) {
-  w.Block(4, 12).ignoreFaction = 0;
-  w.Block(4, 13) = w.Block(5, 12);
-  w.Block(4, 13).graphic = 1;
+  stage::BlockDef ignoring = w.Block(4, 12);
+  ignoring.ignoreFaction = 0;
+  w.SetBlock(4, 12, ignoring);
+  stage::BlockDef below = w.Block(5, 12);
+  below.graphic = 1;
+  w.SetBlock(4, 13, below);
   Settle(player, 200);
   EXPECT_EQ(Trunc(player.bottom), w.RowY(13) - 1);
 
@@ -111,10 +114,11 @@ TEST_F(BlockCollision, ABlockIgnoringAFactionIsEmptyForItOnly) {
 }
 
 TEST_F(BlockCollision, ABlockWithAnAppearanceFlagIsSolidOnlyWhileItIsOn) {
-  stage::BlockDef& b = w.Block(4, 12);
+  stage::BlockDef b = w.Block(4, 12);
   b.appearFlag = 3;
   BlockMap::SetAppearMask(b, BlockMap::MaskOfFlag(3));
   EXPECT_EQ(BlockMap::AppearMask(b), 4u);
+  w.SetBlock(4, 12, b);
   EXPECT_EQ(w.world.BlockClassAt(w.Cell(4, 12), 0), kPassable);
   w.world.activeFlagMask = 4;
   EXPECT_EQ(w.world.BlockClassAt(w.Cell(4, 12), 0), kSolid);
@@ -157,7 +161,7 @@ TEST_F(BlockCollision, AGiantProbesEnoughPointsToFindANarrowBlock) {
 TEST_F(BlockCollision, WalkingOffALedgeStaysGroundedForSixFrames) {
   for (int i = 0; i < 200 && !player.blockedDown; ++i) Step(player);
   ASSERT_EQ(player.blockedDown, 1);
-  for (int c = 5; c < 32; ++c) w.Block(c, 12) = stage::BlockDef{};
+  for (int c = 5; c < 32; ++c) w.SetBlock(c, 12, stage::BlockDef{});
   player.x = w.ColX(5);
   player.ClampX(w.world, kClampStage);
   int groundedSubSteps = 0;
@@ -184,11 +188,41 @@ TEST_F(BlockCollision, ARepushTriesTheRightSideFirst) {
 TEST(BlockMapRange, AnIndexOutsideTheMapReadsCellZero) {
   BlockMap map;
   map.Reset(64, 35, 6);
-  map.Mutable(0).hitType = 2;
+  stage::BlockDef solid{};
+  solid.hitType = 2;
+  map.Set(0, solid);
   base::RangeFallbacks counted(base::RangeFallbacks::Policy::kCount);
   EXPECT_EQ(map.ClassAt(-5, 3, 0, counted), kSolid);
   EXPECT_EQ(map.ClassAt(64 * 35, 3, 0, counted), kSolid);
   EXPECT_EQ(counted.Count(), 2u);
+}
+
+// The class the map keeps for each cell answers as the record itself does, for
+// every kind of block, faction and switch state.
+TEST(BlockMapClasses, TheKeptClassIsTheClassOfTheRecord) {
+  struct Kind {
+    int8_t hitType, ignoreFaction;
+    uint32_t mask;
+  };
+  const Kind kinds[] = {{0, 0, 0},  {1, 0, 0},  {2, 0, 0}, {2, -1, 0}, {1, 3, 0},
+                        {2, 7, 0},  {5, 1, 0},  {2, 1, 4}, {1, -1, 4}, {0, 0, 4}};
+  BlockMap map;
+  map.Reset(16, 1, 4);
+  base::RangeFallbacks fallbacks(base::RangeFallbacks::Policy::kAbort);
+  int index = 0;
+  for (const Kind& k : kinds) {
+    stage::BlockDef b{};
+    b.graphic = 1;
+    b.hitType = k.hitType;
+    b.ignoreFaction = k.ignoreFaction;
+    BlockMap::SetAppearMask(b, k.mask);
+    map.Set(index, b);
+    for (const int faction : {-1, 0, 1, 3, 7})
+      for (const uint32_t flags : {0u, 4u, 0xFFFFFFFBu})
+        EXPECT_EQ(map.ClassAt(index, faction, flags, fallbacks), BlockMap::ClassOf(b, faction, flags))
+            << "cell " << index << " faction " << faction << " flags " << flags;
+    ++index;
+  }
 }
 
 }  // namespace

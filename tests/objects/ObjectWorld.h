@@ -41,12 +41,14 @@ class ObjectWorld {
 
   // Stage cell (col, row) as a runtime index.
   int Cell(int col, int row) const { return world.blocks.IndexOf(col + cols_ / 2, row + 10); }
-  stage::BlockDef& Block(int col, int row) { return world.blocks.Mutable(Cell(col, row)); }
+  const stage::BlockDef& Block(int col, int row) const { return world.blocks.At(Cell(col, row), world.fallbacks); }
+  void SetBlock(int col, int row, const stage::BlockDef& b) { world.blocks.Set(Cell(col, row), b); }
   void Solid(int col, int row, int hitType = 2) {
-    stage::BlockDef& b = Block(col, row);
+    stage::BlockDef b = Block(col, row);
     b.graphic = 1;
     b.hitType = static_cast<int8_t>(hitType);
     b.ignoreFaction = -1;
+    SetBlock(col, row, b);
   }
   void Floor(int row) {
     for (int c = 0; c < cols_; ++c) Solid(c, row);

@@ -192,5 +192,33 @@ TEST(Clamp, BorderCodesOfTheWholeMapMode) {
   }
 }
 
+// A move clamps the body to the map. A body wider or taller than the map is
+// put against the far edge, which leaves it before the near one, and ends at
+// the near edge; any other body ends where the first clamp put it.
+TEST(EnemyMoveClamp, ABodyLargerThanTheMapEndsAtTheNearEdge) {
+  struct Case {
+    int32_t extra;  // size beyond the map's pixels
+    double start, expected;
+  };
+  ObjectWorld w;
+  const int32_t mapX = w.world.cameraX.mapPixels, mapY = w.world.cameraY.mapPixels;
+  const Case cases[] = {{100, 10, 0}, {1, 10, 0}, {0, 10, 0}, {-32, 10, 10}, {-32, 5000, 32}};
+  for (const Case& c : cases) {
+    Enemy e;
+    InitEnemy(e, w.world, 1, test::EnemyDef(), 4, 11, nullptr);
+    e.flying = 1;
+    e.width = mapX + c.extra;
+    e.height = mapY + c.extra;
+    e.x = e.y = c.start;
+    e.vx = e.vy = 0;
+    e.MoveX(w.world);
+    e.MoveY(w.world);
+    EXPECT_EQ(e.x, c.expected) << c.extra << " " << c.start;
+    EXPECT_EQ(e.y, c.expected) << c.extra << " " << c.start;
+    EXPECT_EQ(e.right, e.x + e.width - 1);
+    EXPECT_EQ(e.bottom, e.y + e.height - 1);
+  }
+}
+
 }  // namespace
 }  // namespace vh::objects
