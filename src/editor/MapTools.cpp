@@ -136,8 +136,11 @@ void TakeSnapshot(stage::Stage& stage, UndoState& undo, Layer layer) {
 
 bool Undo(stage::Stage& stage, UndoState& undo) {
   if (!undo.held) return false;
-  stage::StageMap restored = stage.undoMap;
-  stage.map.ReplaceCells(std::move(restored));
+  // The snapshot is not needed after it is put back, so the two grids trade
+  // places instead of copying; each keeps reporting where it did.
+  stage::StageMap current = std::move(stage.map);
+  stage.map.ReplaceCells(std::move(stage.undoMap));
+  stage.undoMap.ReplaceCells(std::move(current));
   undo.held = false;
   return true;
 }
