@@ -1,15 +1,17 @@
-// Accessory.bmp (128 x 144), the interface pieces:
+// Accessory.bmp (128 x 208), the interface pieces:
 //   (0,0)    32 x 32 menu cursor
 //   (96,0)   16 x 16 lives icon        (112,0)  16 x 16 small cursor
 //   (e*16,32) 16 x 16 equipment icons e = 0..6  (112,32) clear-rate icon
 //   (0,64)   50 x 16 hit-point frame
 //   (0,80)   50 x 16 hit points (long bar)   (0,96) hit points (short bar)
 //   (0,112)  50 x 16 part just lost          (0,128) part just gained
+//   (0,144)  16 x 16 editor icons, eight per row (draw/EditorIcons.h)
 // Characters' bars use the top two rows of the strips, the status bar all 16.
 #include <array>
 
 #include "Bmp8Writer.h"
 #include "CharacterArt.h"
+#include "EditorIconArt.h"
 #include "Generators.h"
 #include "ItemArt.h"
 #include "PixelArt.h"
@@ -90,7 +92,7 @@ void HitPointFrame(IndexedImage& img) {
 }  // namespace
 
 bool GenerateAccessory(const std::filesystem::path& root) {
-  IndexedImage img(128, 144, pal::kTransmit);
+  IndexedImage img(128, draw::kEditorIconBottom, pal::kTransmit);
   MenuCursor(img);
   LivesIcon(img);
   SmallCursor(img);
@@ -104,6 +106,7 @@ bool GenerateAccessory(const std::filesystem::path& root) {
   Strip(img, 96, Ramp::Red);
   Strip(img, 112, Ramp::Yellow);
   Strip(img, 128, Ramp::Cyan);
+  PaintEditorIcons(img);
   return WriteBmp8(root / "bmp" / "Accessory.bmp", img, MakeGamePalette());
 }
 
