@@ -21,7 +21,7 @@ std::string StemWithDot(const std::filesystem::path& base) {
 
 void AddNumbered(std::vector<std::filesystem::path>& out, const std::string& prefix, int highest) {
   for (int n = highest; n >= 0; --n) {
-    char digits[4];
+    char digits[16];  // room for any int, so the formatter cannot truncate
     std::snprintf(digits, sizeof digits, "%d%d%d", n / 100, n / 10 % 10, n % 10);
     out.emplace_back(prefix + digits);
   }
