@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "draw/BitmapList.h"
 #include "draw/PaletteNumbers.h"
