@@ -13,7 +13,9 @@ namespace vh::input {
 
 // Keys some screens read as keys rather than through the key assignment:
 // pause (space), the replay saves (F1, F2), the editor's modifiers and the
-// keys of text fields and file lists.
+// keys of text fields and file lists. The arrows and Tab are read here, not
+// through the assignment, so a text caret never follows a letter that the
+// player assigned to a direction.
 enum DirectKey : uint16_t {
   kKeySpace = 1,
   kKeyF1 = 2,
@@ -25,6 +27,11 @@ enum DirectKey : uint16_t {
   kKeyBackspace = 128,
   kKeyPageUp = 256,
   kKeyPageDown = 512,
+  kKeyLeft = 1024,
+  kKeyRight = 2048,
+  kKeyUp = 4096,
+  kKeyDown = 8192,
+  kKeyTab = 16384,
 };
 
 struct FrameInput {

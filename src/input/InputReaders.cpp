@@ -164,6 +164,9 @@ uint16_t ReadDirectKeys(const InputDevices& devices) {
       {platform::vk::kControl, kKeyCtrl},   {platform::vk::kReturn, kKeyReturn},
       {platform::vk::kEscape, kKeyEscape},  {platform::vk::kBack, kKeyBackspace},
       {platform::vk::kPrior, kKeyPageUp},   {platform::vk::kNext, kKeyPageDown},
+      {platform::vk::kLeft, kKeyLeft},      {platform::vk::kRight, kKeyRight},
+      {platform::vk::kUp, kKeyUp},          {platform::vk::kDown, kKeyDown},
+      {platform::vk::kTab, kKeyTab},
   };
   uint16_t held = 0;
   for (const Entry& key : kKeys)

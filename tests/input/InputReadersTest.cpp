@@ -282,7 +282,8 @@ TEST(SceneInput, FillsDirectKeysWheelAndTextAndClearsTheRequests) {
     uint16_t bit;
   } kKeys[] = {{vk::kReturn, kKeyReturn},       {vk::kEscape, kKeyEscape}, {vk::kBack, kKeyBackspace},
                {vk::kPrior, kKeyPageUp},        {vk::kNext, kKeyPageDown}, {vk::kSpace, kKeySpace},
-               {vk::kF1, kKeyF1}};
+               {vk::kF1, kKeyF1},               {vk::kLeft, kKeyLeft},     {vk::kRight, kKeyRight},
+               {vk::kUp, kKeyUp},               {vk::kDown, kKeyDown},     {vk::kTab, kKeyTab}};
   for (const auto& key : kKeys) {
     FakeDevices devices;
     devices.keys = {key.virtualKey};

@@ -1,5 +1,5 @@
-// A scene context over a temporary data folder for the file dialog tests,
-// with one helper that runs a dialog frame from the input it is given.
+// A scene context over a temporary data folder for the dialog tests, with
+// helpers that fill the frame record and run a file dialog frame from it.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -64,6 +64,12 @@ class DialogFixture : public ::testing::Test {
 
   // One frame of the dialog with `frame` as the input.
   std::optional<FileDialogResult> Run(FileDialog& dialog, const Frame& frame = {}) {
+    Feed(frame);
+    return dialog.Update(*context);
+  }
+
+  // The frame record as the frame step leaves it before the scene runs.
+  void Feed(const Frame& frame) {
     input::FrameInput& in = input.frame;
     in.state.directions = frame.directions;
     in.state.buttons = frame.buttons;
@@ -77,7 +83,6 @@ class DialogFixture : public ::testing::Test {
       in.mouse.x = frame.click->x;
       in.mouse.y = frame.click->y;
     }
-    return dialog.Update(*context);
   }
 
   // A key pressed and released: two frames; the answer of the first.

@@ -1,16 +1,9 @@
 // The file dialog as it looks: drawn over the back buffer with the game's
 // window and font pictures and the Japanese system font, or with the bitmap
-// font alone. Set VH_DIALOG_PICTURES to a folder to keep the pictures as PNG.
+// font alone.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <memory>
-
-#include "draw/Draw.h"
-#include "draw/SystemFont.h"
-#include "platform/PngWriter.h"
-#include "platform/fonts/FontLibrary.h"
-#include "scene/DialogFixture.h"
+#include "scene/DialogPictureFixture.h"
 #include "scene/dialogs/FileDialog.h"
 #include "scene/dialogs/FileDialogLayout.h"
 
@@ -18,59 +11,24 @@ namespace vh::scene {
 namespace {
 
 namespace layout = dialog_layout;
+using test::kPalBackdrop;
 
-constexpr int kPalBackdrop = 100;
-
-class FileDialogPictureTest : public test::DialogFixture {
+class FileDialogPictureTest : public test::DialogPictureFixture {
  protected:
   void SetUp() override {
-    InitDevice(VH_GAME_DIR);
-    const std::string_view palette = dd->bitmapList[draw::kBmpPalette].fileName;
-    ASSERT_TRUE(draw::DDLoadPaletteFromFile(*dd, dd->TruePalette, palette));
-    ASSERT_TRUE(draw::DDSetTransmit(*dd, palette));
-    dd->ShownPalette = dd->TruePalette;
-    ASSERT_TRUE(draw::DDCreateSurfaceFromBitmapList(*dd, {draw::kBmpWindow, draw::kBmpFont16}));
-    std::string error;
-    library = platform::FontLibrary::Create(error);
-    ASSERT_NE(library, nullptr) << error;
-    fonts = draw::SystemFontSet::Create(*dd, *library, {draw::MessageFontDesc()}, error);
-    ASSERT_NE(fonts, nullptr) << error;
-
+    DialogPictureFixture::SetUp();
     Touch("user_data/rpl3/\xE9\x81\x8E\xE5\x8E\xBB/a.rpl3p432");  // 過去/
     Touch("user_data/rpl3/\xE3\x83\xAA\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4.rpl3p432");  // リプレイ
     Touch("user_data/rpl3/run_01.rpl3p432");
   }
 
   std::vector<uint32_t> Draw(FileDialog& dialog, const test::Frame& frame, const char* pngName) {
-    draw::DDClear(*dd, dd->BackBuffer, kPalBackdrop);
-    Run(dialog, frame);
-    std::vector<uint32_t> picture = draw::ComposeFrame(*dd);
-    if (const char* folder = std::getenv("VH_DIALOG_PICTURES")) {
-      platform::WritePng(std::filesystem::path(folder) / pngName, picture.data(), draw::kScreenWidth,
-                         draw::kScreenHeight, draw::kScreenWidth);
-    }
-    return picture;
-  }
-
-  uint32_t Pixel(int palNum) const { return draw::PalNumToPixel(*dd, palNum) & 0xFFFFFF; }
-
-  // Pixels of the rectangle that are neither of the two given colours: ink.
-  static int Ink(const std::vector<uint32_t>& picture, draw::Rect r, uint32_t a, uint32_t b) {
-    int count = 0;
-    for (int y = r.y; y < r.y + r.h; ++y)
-      for (int x = r.x; x < r.x + r.w; ++x) {
-        const uint32_t p = picture[static_cast<size_t>(y * draw::kScreenWidth + x)] & 0xFFFFFF;
-        if (p != a && p != b) ++count;
-      }
-    return count;
+    return Picture([&] { Run(dialog, frame); }, pngName);
   }
 
   static draw::Rect Row(int row) {
     return {layout::kList.x, layout::kList.y + row * layout::kRowHeight, layout::kList.w, layout::kRowHeight};
   }
-
-  std::unique_ptr<platform::FontLibrary> library;
-  std::unique_ptr<draw::SystemFontSet> fonts;
 };
 
 TEST_F(FileDialogPictureTest, OpenDialogDrawsTitleListAndCursorInsideItsWindow) {
