@@ -18,6 +18,7 @@
 #include "base/RangeFallbacks.h"
 #include "draw/DrawDevice.h"
 #include "draw/SystemFont.h"
+#include "editor/EditorFiles.h"
 #include "game/PlayProgress.h"
 #include "game/ReplayLog.h"
 #include "input/InputContext.h"
@@ -74,6 +75,7 @@ struct RunData {
   game::ReplayLogs replays;  // this attempt and the one before; a loaded replay plays the current one
   std::filesystem::path stageFile;  // the file the current stage came from
   bool testPlay = false;  // the editor's test play: back to it after the game
+  editor::EditorFiles editorFiles;  // the editor's current files, kept across its test plays
   // The user stage played from the edit menu: the first of its series, whose
   // side file keeps the best score.
   std::optional<std::filesystem::path> userStage;

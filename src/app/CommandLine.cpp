@@ -30,6 +30,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   std::vector<std::string> screenshots;
   std::string playFile;
   std::string replayFile;
+  std::string editFile;
 
   CLI::App cli{"Vormholt+: play and build side-scrolling action stages"};
   cli.add_option("--root", root, "data folder to work in")->check(CLI::ExistingDirectory);
@@ -38,9 +39,14 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   auto* framesOption = cli.add_option("--frames", frames, "close after N frames");
   cli.add_option("--screenshot", screenshots, "save the picture of frame N: N:FILE.png");
   auto* playOption = cli.add_option("--play", playFile, "play this stage file at once")->check(CLI::ExistingFile);
-  cli.add_option("--replay", replayFile, "play back this replay file at once")
-      ->check(CLI::ExistingFile)
-      ->excludes(playOption);
+  auto* replayOption = cli.add_option("--replay", replayFile, "play back this replay file at once")
+                           ->check(CLI::ExistingFile)
+                           ->excludes(playOption);
+  auto* editOption = cli.add_option("--edit", editFile, "open the editor, on this stage file when one is named")
+                         ->expected(0, 1)
+                         ->check(CLI::ExistingFile)
+                         ->excludes(playOption)
+                         ->excludes(replayOption);
 
   try {
     cli.parse(argc, argv);
@@ -65,6 +71,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   }
   if (!playFile.empty()) options.playFile = std::filesystem::absolute(playFile, ec);
   if (!replayFile.empty()) options.replayFile = std::filesystem::absolute(replayFile, ec);
+  options.edit = editOption->count() > 0;
+  if (!editFile.empty()) options.editFile = std::filesystem::absolute(editFile, ec);
   for (ScreenshotRequest& request : options.screenshots) {
     request.file = std::filesystem::absolute(request.file, ec);
   }

@@ -27,6 +27,10 @@ struct AppOptions {
   // Start playing back this replay file, as the title menu's replay entry
   // would; leaving the game goes to the title.
   std::optional<std::filesystem::path> replayFile;
+  // Start in the editor, on this file when one is named; leaving the editor
+  // goes to the edit menu.
+  bool edit = false;
+  std::optional<std::filesystem::path> editFile;
 };
 
 // Parses argv. On --help or a bad option returns nothing with `exitCode` set

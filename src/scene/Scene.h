@@ -9,6 +9,8 @@ class Scene {
   virtual void Update() = 0;
   // Frames per second measured by the frame step; only the game shows it.
   virtual void SetFps(int /*fps*/) {}
+  // The program is about to close: keep what the user would lose.
+  virtual void BeforeShutdown() {}
 };
 
 }  // namespace vh::scene

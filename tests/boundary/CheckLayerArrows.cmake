@@ -31,6 +31,7 @@ set(layers
   "game/view: game draw objects stage base ${input_record}"
   "game/scene: game scene draw sound objects stage base ${input_record} platform/Diagnostics.h"
   "editor: scene draw sound input platform objects stage base"
+  "editor/scene: editor scene draw sound input platform stage base"
   "app/settings: base"
   "app: app/settings game editor scene draw sound input platform objects stage base"
 )
@@ -51,6 +52,7 @@ set(libraries
   "game/view: vh_game_view"
   "game/scene: vh_game_scene"
   "editor: vh_editor"
+  "editor/scene: vh_editor_scene"
   "app/settings: vh_app_settings"
   "app: vh_app"
 )

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "draw/SurfaceDesc.h"
+#include "scene/MenuSteps.h"
 #include "scene/SceneContext.h"
 
 namespace vh::app {
@@ -18,12 +19,10 @@ void DrawMenuCursor(scene::SceneContext& ctx, int x, int y);
 // Shift-JIS text in the 32 x 32 font.
 void DrawText32(scene::SceneContext& ctx, int x, int y, std::string_view sjis);
 
-// One frame of the fade from black, or to black; true when it completes.
-bool FadeInStep(scene::SceneContext& ctx);
-bool FadeOutStep(scene::SceneContext& ctx);
-
-// A decision counts only in a frame without a direction.
-bool DecidePressed(const scene::SceneContext& ctx);
-bool CancelPressed(const scene::SceneContext& ctx);
+// The fades and the decide and cancel presses of every menu screen.
+using scene::CancelPressed;
+using scene::DecidePressed;
+using scene::FadeInStep;
+using scene::FadeOutStep;
 
 }  // namespace vh::app

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/edit/EditorStarts.h"
 #include "app/play/GameRunSetup.h"
 #include "game/scene/RunRecords.h"
 
@@ -51,7 +52,7 @@ MenuRun MakeMenuRun(AppState& app) {
       [&app](int stage) { return StartHellStage(app, stage); },
       [&app](const std::filesystem::path& file) { return StartUserFile(app, file); },
       [&app](const std::filesystem::path& file) { return LoadReplay(app, ChosenFile(app, file)); },
-      {},
+      [&app] { PrepareEditor(app); },
       app.scenes.chooseFile,
   };
 }

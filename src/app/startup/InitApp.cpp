@@ -1,5 +1,6 @@
 #include "app/startup/InitApp.h"
 
+#include "app/edit/EditorStarts.h"
 #include "app/play/GameRunSetup.h"
 #include "app/scenes/SceneFactory.h"
 #include "app/stage/AppStageLoaderHost.h"
@@ -186,6 +187,7 @@ bool InitApp(AppState& app) {
   CreateScenes(app);
   if (app.options.playFile) StartWithStage(app, *app.options.playFile);
   if (app.options.replayFile) StartWithReplay(app, *app.options.replayFile);
+  if (app.options.edit) StartInEditor(app, app.options.editFile);
   return true;
 }
 

@@ -2,12 +2,17 @@
 
 #include <cstdio>
 
+#include "app/edit/EditorStarts.h"
 #include "sound/Music.h"
 #include "sound/SoundEffects.h"
 
 namespace vh::app {
 
 void ShutdownApp(AppState& app) {
+  if (app.scenes.manager) {
+    if (scene::Scene* current = app.scenes.manager->Get(app.scenes.globals.CurrentScene)) current->BeforeShutdown();
+    KeepTestPlayStage(app);
+  }
   if (app.run.loader) app.run.loader->Stop();
   if (app.display.draw && app.display.fonts) {
     if (const auto line = app.display.fonts->ShutdownReport()) app.report.ReportPrintf(*line);

@@ -2,10 +2,12 @@
 
 #include "draw/BitmapList.h"
 #include "draw/Blit.h"
-#include "game/view/Sprites.h"
+#include "draw/Sprites.h"
 #include "objects/Trunc.h"
 
 namespace vh::game::view {
+
+using namespace draw::sprites;
 namespace {
 
 constexpr int kViewColumns = 21;

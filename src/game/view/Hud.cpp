@@ -11,11 +11,13 @@
 #include "draw/TextOut.h"
 #include "game/DrawPass.h"
 #include "game/view/MessageText.h"
-#include "game/view/Sprites.h"
+#include "draw/Sprites.h"
 #include "objects/Character.h"
 #include "stage/Stage.h"
 
 namespace vh::game::view {
+
+using namespace draw::sprites;
 namespace {
 
 using base::Sjis;

@@ -3,11 +3,13 @@
 #include "draw/BitmapList.h"
 #include "draw/Blit.h"
 #include "draw/Effects.h"
-#include "game/view/Sprites.h"
+#include "draw/Sprites.h"
 #include "objects/Character.h"
 #include "objects/Trunc.h"
 
 namespace vh::game::view {
+
+using namespace draw::sprites;
 namespace {
 
 constexpr int kColorKey = 1;

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "ViewDevice.h"
-#include "game/view/Sprites.h"
+#include "draw/Sprites.h"
 
 namespace vh::game::view {
 namespace {
+
+using namespace draw::sprites;
 
 TEST(Sprites, CharacterCellsBySheetFacingSetAndInvincibility) {
   struct Case {

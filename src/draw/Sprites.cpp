@@ -1,8 +1,8 @@
-#include "game/view/Sprites.h"
+#include "draw/Sprites.h"
 
 #include "draw/BitmapList.h"
 
-namespace vh::game::view {
+namespace vh::draw::sprites {
 namespace {
 
 constexpr int kSystemCopyOffset = draw::kBmpCharacter1System - draw::kBmpCharacter1;
@@ -18,7 +18,7 @@ int CharacterSheet(int graphic, int facing) {
 
 }  // namespace
 
-int SpriteSlot(const draw::DrawDevice& dd, int slot, bool scaled) {
+int SpriteSlot(const DrawDevice& dd, int slot, bool scaled) {
   if (dd.Direct3D != 0) return slot;
   const int copy = slot + kSystemCopyOffset;
   if (copy >= draw::kSlotCount) return slot;
@@ -39,21 +39,21 @@ std::optional<SpriteSource> DeathSprite(int graphic, int facing, bool invincible
   return SpriteSource{CharacterSheet(graphic, facing), {x, (graphic % kGraphicsPerSheet) * kCell}};
 }
 
-draw::Point ShotCell(bool projectile, int graphic, int cell, int facing) {
+Point ShotCell(bool projectile, int graphic, int cell, int facing) {
   if (!projectile) return {cell * kCell, facing * 24};
   return {(cell + facing * 2) * kShotCell, (graphic + 3) * kShotCell};
 }
 
-draw::Point ItemCell(int graphic, int cell) {
+Point ItemCell(int graphic, int cell) {
   return {(cell + (graphic / kGraphicsPerSheet) * 2) * kCell, (graphic % kGraphicsPerSheet) * kCell};
 }
 
-draw::Point ItemMark(int graphic, int picture) {
+Point ItemMark(int graphic, int picture) {
   return {(graphic / kGraphicsPerSheet + 8) * kCell + picture * 16, (graphic % kGraphicsPerSheet) * 16};
 }
 
-draw::Point BlockCell(int graphic) {
+Point BlockCell(int graphic) {
   return {(graphic / kGraphicsPerSheet) * kCell, (graphic % kGraphicsPerSheet) * kCell};
 }
 
-}  // namespace vh::game::view
+}  // namespace vh::draw::sprites
