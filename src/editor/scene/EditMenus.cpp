@@ -175,26 +175,24 @@ bool EditScene::WriteStage(const fs::path& file) {
 void EditScene::OpenStageSaveDialog(const std::string& proposed) {
   if (!run_.chooseFile) return;
   const std::string extension(stage::kStageExtension);
-  scene::FileDialogRequest request;
-  request.kind = scene::FileDialogKind::kSave;
-  request.title = "保存先のファイルの選択";
-  request.initialFolder = "user_data\\stg3\\";
-  request.filterText = "StageFile ( *." + extension + " )";
-  request.patterns = "*." + extension;
-  request.proposedName = proposed;
-  request.defaultExtension = extension;
-  modal_ = run_.chooseFile(request, [this](const std::optional<fs::path>& file) {
-    if (file) WriteStage(ctx.data.root / *file);
-  });
+  modal_ = run_.chooseFile({.kind = scene::FileDialogKind::kSave,
+                            .title = "保存先のファイルの選択",
+                            .initialFolder = "user_data\\stg3\\",
+                            .patterns = "*." + extension,
+                            .filterText = "StageFile ( *." + extension + " )",
+                            .proposedName = proposed,
+                            .defaultExtension = extension},
+                           [this](const std::optional<fs::path>& file) {
+                             if (file) WriteStage(ctx.data.root / *file);
+                           });
 }
 
 void EditScene::OpenStageLoadDialog() {
   if (!run_.chooseFile) return;
-  scene::FileDialogRequest request;
-  request.title = "読み込むファイルの選択";
-  request.initialFolder = "user_data\\stg3";
-  request.filterText = "StageFile ( *.stg3p*;*.stg3_* )";
-  request.patterns = "stg3p*;stg3_*";
+  const scene::FileDialogRequest request{.title = "読み込むファイルの選択",
+                                         .initialFolder = "user_data\\stg3",
+                                         .patterns = "stg3p*;stg3_*",
+                                         .filterText = "StageFile ( *.stg3p*;*.stg3_* )"};
   modal_ = run_.chooseFile(request, [this](const std::optional<fs::path>& file) {
     if (!file || !run_.loadStage) return;
     const fs::path path = ctx.data.root / *file;
@@ -207,13 +205,12 @@ void EditScene::OpenStageLoadDialog() {
 
 void EditScene::OpenPaletteDialog(bool save) {
   if (!run_.chooseFile) return;
-  scene::FileDialogRequest request;
-  request.kind = save ? scene::FileDialogKind::kSave : scene::FileDialogKind::kOpen;
-  request.title = save ? "保存先のファイルの選択" : "読み込むファイルの選択";
-  request.initialFolder = "user_data\\plt3";
-  request.filterText = "PaletteFile ( *.plt3p )";
-  request.patterns = "*.plt3p";
-  request.defaultExtension = std::string(stage::kPaletteExtension);
+  const scene::FileDialogRequest request{.kind = save ? scene::FileDialogKind::kSave : scene::FileDialogKind::kOpen,
+                                         .title = save ? "保存先のファイルの選択" : "読み込むファイルの選択",
+                                         .initialFolder = "user_data\\plt3",
+                                         .patterns = "*.plt3p",
+                                         .filterText = "PaletteFile ( *.plt3p )",
+                                         .defaultExtension = std::string(stage::kPaletteExtension)};
   modal_ = run_.chooseFile(request, [this, save](const std::optional<fs::path>& file) {
     if (!file) return;
     const fs::path path = ctx.data.root / *file;
@@ -230,11 +227,10 @@ void EditScene::OpenPaletteDialog(bool save) {
 
 void EditScene::OpenDefaultPaletteDialog() {
   if (!run_.chooseFile) return;
-  scene::FileDialogRequest request;
-  request.title = "デフォルトパレットの選択";
-  request.initialFolder = "user_data\\plt3";
-  request.filterText = "PaletteFile ( *.plt3p )";
-  request.patterns = "*.plt3p";
+  const scene::FileDialogRequest request{.title = "デフォルトパレットの選択",
+                                         .initialFolder = "user_data\\plt3",
+                                         .patterns = "*.plt3p",
+                                         .filterText = "PaletteFile ( *.plt3p )"};
   modal_ = run_.chooseFile(request, [this](const std::optional<fs::path>& file) {
     if (!file) return;
     const std::optional<std::string> stored = StoredPath(*file);

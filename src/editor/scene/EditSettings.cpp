@@ -113,11 +113,10 @@ void EditScene::OpenSettings(State state) {
     case State::kClear: menu_ = TextMenu(kClearList, 1, 2); break;
     case State::kMusic: {
       if (!run_.chooseFile) return FinishSettings();
-      scene::FileDialogRequest request;
-      request.title = "読み込むファイルの選択";
-      request.initialFolder = "midi";
-      request.filterText = "MidiFile ( *.mid )";
-      request.patterns = "*.mid";
+      const scene::FileDialogRequest request{.title = "読み込むファイルの選択",
+                                             .initialFolder = "midi",
+                                             .patterns = "*.mid",
+                                             .filterText = "MidiFile ( *.mid )"};
       modal_ = run_.chooseFile(request, [this](const std::optional<std::filesystem::path>& file) {
         const std::optional<std::string> stored = file ? StoredPath(*file) : std::nullopt;
         if (stored) std::snprintf(ctx.stage.settings.bgmPath, sizeof ctx.stage.settings.bgmPath, "%s", stored->c_str());

@@ -35,12 +35,12 @@ enum class FileDialogKind { kOpen, kSave };
 
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::kOpen;
-  std::string title;          // UTF-8, e.g. "読み込むファイルの選択"
-  std::string initialFolder;  // a stored path under the data folder, e.g. "user_data\\rpl3"
-  std::string patterns;       // "rpl3p*;rpl3_*" or "*.rpl3p432"; empty lists every file
-  std::string filterText;     // shown under the list, e.g. "ReplayFile ( *.rpl3p*;*.rpl3_* )"
-  std::string proposedName;   // save: what the name field starts with (UTF-8)
-  std::string defaultExtension;  // save: added when the typed name does not end with it
+  std::string title{};          // UTF-8, e.g. "読み込むファイルの選択"
+  std::string initialFolder{};  // a stored path under the data folder, e.g. "user_data\\rpl3"
+  std::string patterns{};       // "rpl3p*;rpl3_*" or "*.rpl3p432"; empty lists every file
+  std::string filterText{};     // shown under the list, e.g. "ReplayFile ( *.rpl3p*;*.rpl3_* )"
+  std::string proposedName{};   // save: what the name field starts with (UTF-8)
+  std::string defaultExtension{};  // save: added when the typed name does not end with it
   bool confirmOverwrite = true;  // save: ask before replacing an existing file
 };
 
