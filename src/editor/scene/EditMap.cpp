@@ -55,7 +55,7 @@ void EditScene::EditMap() {
   if (Current() >= State::kBlocks && Current() <= State::kItems) DrawEditor();
 }
 
-bool EditScene::PressButton(int button) {
+void EditScene::PressButton(int button) {
   switch (button) {
     case kViewLeftFar: viewX_ -= kViewColumns; break;
     case kViewLeft: viewX_ -= 1; break;
@@ -68,43 +68,38 @@ bool EditScene::PressButton(int button) {
     case kMenu:
       Play(sound::kSoundDecide);
       EnterMainMenu(0);
-      return true;
+      return;
     case kTestPlay:
       Play(sound::kSoundDecide);
       StartTestPlay(false);
-      return true;
+      return;
     case kSave:
       Play(sound::kSoundDecide);
       SaveOverwrite();
-      return true;
+      return;
     case kUndo:
-      if (!Undo(ctx.stage, undo_)) {
-        Play(sound::kSoundError);
-        return false;
-      }
-      Play(sound::kSoundDecide);
-      return true;
+      Play(Undo(ctx.stage, undo_) ? sound::kSoundDecide : sound::kSoundError);
+      return;
     case kGrid:
       grid_ = !grid_;
       Play(sound::kSoundDecide);
-      return true;
-    case kLayer: SwitchLayer(); return true;
+      return;
+    case kLayer: SwitchLayer(); return;
     case kPen:
     case kFill:
     case kFacing:
     case kParameters:
       ChooseTool(static_cast<Tool>(button - kPen));
       Play(sound::kSoundDecide);
-      return true;
+      return;
     case kPaletteSave:
       Play(sound::kSoundDecide);
       OpenPaletteDialog(true);
-      return true;
-    default: return false;
+      return;
+    default: return;
   }
   ClampView();
   Play(sound::kSoundCursor);
-  return true;
 }
 
 void EditScene::ScrollByKeys() {

@@ -33,8 +33,8 @@ bool EditScene::PressButtonUnderMouse() {
   int button = FixedButtonAt(mouse.x, mouse.y, live);
   if (button < 0) button = RowButtonUnderMouse();
   if (button < 0 || (mouse.rightPressed && !TakesRightPress(button))) return false;
-  if (button <= kPaletteSave) return PressButton(button);
-  PressPageButton(button, mouse.rightPressed ? kLargeStep : 1);
+  if (button <= kPaletteSave) PressButton(button);
+  else PressPageButton(button, mouse.rightPressed ? kLargeStep : 1);
   return true;
 }
 

@@ -97,7 +97,7 @@ class EditScene final : public scene::StateScene {
 
   // Map editing (EditMap.cpp).
   void EditMap();
-  bool PressButton(int button);
+  void PressButton(int button);
   void ScrollByKeys();
   void ClickPalette();
   void UseMap();

@@ -1,6 +1,6 @@
-// A scene whose content is not built yet: it fades in, shows its backdrop
-// (a bitmap slot, or black) and keeps the fade-out hand-over, so the scene
-// flow works end to end.
+// The simplest state scene, for testing the common update: it fades in,
+// shows its backdrop (a bitmap slot, or black) and keeps the fade-out
+// hand-over.
 #pragma once
 
 #include <functional>
