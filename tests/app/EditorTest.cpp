@@ -392,5 +392,51 @@ TEST_F(Editor, TheScreenAPageAndADialogMatchTheirReferences) {
   EXPECT_TRUE(game::view::test::MatchesGolden(draw::ComposeFrame(*app->display.draw), whole, "editor-time"));
 }
 
+// The whole way a user takes: title, edit menu, editor; a painted floor,
+// the time and the music set, an enemy given another action, a test play
+// and back, the save button; then out to the edit menu, whose play entry
+// starts the saved stage.
+TEST_F(Editor, FromTheTitleToAPlayedStageOfOurOwn) {
+  Script script;
+  script.Keys(20, "Down", 2).Key(26, "Z").Key(70, "Down").Key(74, "Z");  // title -> edit menu -> editor
+  script.Key(120, "Z").Click(130, PaletteEntry(kBlockA)).Drag(140, MapCell(2, 10), MapCell(3, 10), "left");
+  script.Key(150, "X").Keys(152, "Down", 3).Key(160, "Z").Key(164, "Down").Key(168, "Z");  // time 600
+  script.Keys(170, "Down", 8).Key(188, "Z");                                                 // music
+  script.Keys(190, "Up", 10).Key(212, "Z").Click(220, PaletteEntry(kEnemy), "right");       // enemy page
+  script.Click(230, {628, 68}).Click(240, {508, 85});                                       // action 1 type +1
+  script.Click(250, kTestPlayButton).Key(460, "Space").Keys(470, "Up", 2).Key(478, "Z");  // test play
+  script.Key(540, "Z").Click(550, kSaveButton).Key(560, "Z");                              // save
+  script.Key(570, "X").Key(574, "Up").Key(578, "Z").Key(582, "Up").Key(586, "Z");         // leave
+  script.Key(640, "Up").Key(644, "Z");                                                     // play it
+  std::ofstream(root / "script.txt") << script.Text();
+  AppOptions options = OptionsAt(root);
+  options.scriptPath = (root / "script.txt").string();
+  app = std::make_unique<AppState>(options, HeadlessPlatform(options.scriptPath));
+  ASSERT_TRUE(InitApp(*app));
+  app->scenes.chooseFile = [this](const scene::FileDialogRequest& request, scene::FileChosen done) {
+    requests.push_back(request);
+    const fs::path answer = request.patterns == "*.mid" ? fs::path("midi") / "Stage02.mid"
+                                                        : fs::path("user_data") / "stg3" / "first.stg3p432";
+    return std::make_unique<AnswerAtOnce>(answer, std::move(done));
+  };
+  const int typeBefore = Entry(kEnemy).chara.actions[0].actionType;
+  RunTo(245);
+  ASSERT_EQ(app->scenes.globals.CurrentScene, SceneId::kEdit);
+  EXPECT_EQ(app->run.stage.settings.timeLimit, 600);
+  EXPECT_STREQ(app->run.stage.settings.bgmPath, "midi\\Stage02.mid");
+  EXPECT_NE(Entry(kEnemy).chara.actions[0].actionType, typeBefore);
+  RunTo(400);
+  EXPECT_EQ(app->scenes.globals.CurrentScene, SceneId::kGame);
+  RunTo(565);
+  ASSERT_EQ(app->scenes.globals.CurrentScene, SceneId::kEdit);
+  const fs::path file = root / "user_data" / "stg3" / "first.stg3p432";
+  ASSERT_TRUE(fs::exists(file));
+  RunTo(700);
+  ASSERT_EQ(app->scenes.globals.CurrentScene, SceneId::kGame);
+  EXPECT_EQ(app->run.stageFile, file);
+  EXPECT_EQ(app->run.stage.settings.timeLimit, 600);
+  EXPECT_EQ(BlockAt(3, 10), Entry(kBlockA).block.graphic);
+}
+
 }  // namespace
 }  // namespace vh::app
