@@ -100,6 +100,7 @@ class Editor : public ::testing::Test {
            (std::string("vh_editor_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::copy(VH_GAME_DIR, root, fs::copy_options::recursive);
+    fs::remove(editor::RecoveryFile(root));  // left by a run of the game in the build folder
     stage::ConstructionConfig construction = stage::DefaultConstructionConfig();
     construction.musicEnabled = 0;
     ASSERT_TRUE(stage::WriteConstructionConfig(root / "user_data" / "Construction.cnst3p", construction).ok);

@@ -229,7 +229,11 @@ void EditScene::DrawEntry(int entry, draw::Point at) {
       draw::DDBlt(dd, dd.BackBuffer, at, Sheet(dd, slot), {sprite->at.x, sprite->at.y, 32, 32}, 1);
     }
   }
-  if (entry == pen_.selectedEntry) Frame(dd, to, kSelectionColour);
+  if (entry != pen_.selectedEntry) return;
+  // White outside, black inside: the chosen entry stands out on light and
+  // dark pictures alike.
+  draw::DDFrameRect(dd, dd.BackBuffer, to, 2, kSelectionColour);
+  draw::DDFrameRect(dd, dd.BackBuffer, {to.x + 2, to.y + 2, to.w - 4, to.h - 4}, 1, draw::kPalBlack);
 }
 
 void EditScene::DrawPaletteGrid() {
