@@ -17,6 +17,27 @@ namespace vh::base {
 // The first byte of a double-byte character (code page 932).
 constexpr bool IsSjisLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
 
+// The bytes of the character at `at`: two for a lead byte followed by a byte
+// that can end a character, else one (a lead byte before the end, a NUL or a
+// line break stands alone).
+constexpr std::size_t SjisCharBytes(std::string_view text, std::size_t at) {
+  if (!IsSjisLeadByte(static_cast<uint8_t>(text[at])) || at + 1 >= text.size()) return 1;
+  const char trail = text[at + 1];
+  return trail == '\0' || trail == '\r' || trail == '\n' ? 1 : 2;
+}
+
+// The length of the longest start of `text` of at most `maxBytes` bytes that
+// ends between characters, so a cut there never splits one.
+constexpr std::size_t SjisFit(std::string_view text, std::size_t maxBytes) {
+  std::size_t end = 0;
+  while (end < text.size()) {
+    const std::size_t next = end + SjisCharBytes(text, end);
+    if (next > maxBytes) break;
+    end = next;
+  }
+  return end;
+}
+
 // A short Shift-JIS text in a fixed buffer, so tables of labels can be
 // constants. Always NUL-terminated.
 template <std::size_t Capacity>

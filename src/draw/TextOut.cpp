@@ -1,5 +1,6 @@
 #include "draw/TextOut.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 
@@ -37,6 +38,11 @@ void DDTextOut(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, cons
       offset = 0;
     }
   }
+}
+
+int TextColumns(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c != '^' && c != '@' && c != '$'; }));
 }
 
 void DDPrintf(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, const SurfaceDesc& font,

@@ -16,6 +16,10 @@ namespace vh::draw {
 void DDTextOut(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, const SurfaceDesc& font,
                std::string_view text);
 
+// The cells one line of text takes: every byte up to a NUL but the kana
+// switches "^" and "@" and the skipped "$".
+int TextColumns(std::string_view text);
+
 // Formats with printf rules (at most 255 characters) and draws the result.
 void DDPrintf(const DrawDevice& dd, SurfaceDesc& dst, Point at, Size cell, const SurfaceDesc& font,
               const char* format, ...) __attribute__((format(printf, 6, 7)));

@@ -8,25 +8,11 @@ namespace {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-// Bytes of the character at `at`: two for a lead byte followed by a byte
-// that can end one, else one (a stray lead byte stands alone).
-std::size_t CharBytes(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<uint8_t>(text[at]);
-  if (!base::IsSjisLeadByte(lead) || at + 1 >= text.size()) return 1;
-  const char trail = text[at + 1];
-  return trail == '\0' || IsLineBreak(trail) ? 1 : 2;
-}
-
 }  // namespace
 
 std::string_view CutSjis(std::string_view text, std::size_t maxBytes) {
-  std::size_t end = 0;
-  while (end < text.size() && text[end] != '\0') {
-    const std::size_t next = end + CharBytes(text, end);
-    if (next > maxBytes) break;
-    end = next;
-  }
-  return text.substr(0, end);
+  text = text.substr(0, text.find('\0'));
+  return text.substr(0, base::SjisFit(text, maxBytes));
 }
 
 std::string CutMessageLines(std::string_view text) {

@@ -10,6 +10,24 @@
 namespace vh::base {
 namespace {
 
+// The cuts of the editor's and the dialogs' texts end between characters.
+TEST(ShiftJis, FitEndsBetweenCharacters) {
+  const struct {
+    std::string text;
+    std::size_t max;
+    std::size_t fit;
+  } kCases[] = {
+      {"abc", 2, 2},
+      {"a" + std::string("\x82\xA0") + "b", 2, 1},  // the second byte of あ would be cut: あ goes
+      {"a" + std::string("\x82\xA0") + "b", 3, 3},
+      {std::string("\x82\xA0"), 1, 0},
+      {std::string(2, '\xC3'), 1, 1},      // half-width kana are single bytes
+      {"ab\x82", 3, 3},                     // a lead byte at the end stands alone
+      {"", 5, 0},
+  };
+  for (const auto& c : kCases) EXPECT_EQ(SjisFit(c.text, c.max), c.fit) << c.text << " / " << c.max;
+}
+
 TEST(ShiftJis, LiteralsBecomeSingleBytesAtCompileTime) {
   constexpr auto text = Sjis("A^ｱﾟ｡@");
   static_assert(text.view() == std::string_view("A^\xB1\xDF\xA1@"));

@@ -13,29 +13,11 @@ namespace {
 constexpr std::string_view kA = "\x82\xA0";   // あ
 constexpr std::string_view kI = "\x82\xA2";   // い
 constexpr std::string_view kU = "\x82\xA4";   // う
-constexpr char kHalfTe = '\xC3';              // ﾃ, one byte
 
 std::string Repeat(std::string_view text, int times) {
   std::string out;
   for (int i = 0; i < times; ++i) out += text;
   return out;
-}
-
-TEST(SjisFit, EndsBetweenCharacters) {
-  const struct {
-    std::string text;
-    std::size_t max;
-    std::size_t fit;
-  } kCases[] = {
-      {"abc", 2, 2},
-      {"a" + std::string(kA) + "b", 2, 1},  // the second byte of あ would be cut: あ goes
-      {"a" + std::string(kA) + "b", 3, 3},
-      {std::string(kA), 1, 0},
-      {std::string(2, kHalfTe), 1, 1},      // half-width kana are single bytes
-      {"ab\x82", 3, 3},                     // a lead byte at the end stands alone
-      {"", 5, 0},
-  };
-  for (const auto& c : kCases) EXPECT_EQ(SjisFit(c.text, c.max), c.fit) << c.text << " / " << c.max;
 }
 
 TEST(SjisEditText, SetTakesLinesUpToTheNulAndCutsThemByWholeCharacters) {

@@ -7,6 +7,7 @@
 #include "draw/DrawDevice.h"
 #include "draw/PaletteNumbers.h"
 #include "draw/Panels.h"
+#include "draw/TextOut.h"
 #include "input/FrameInput.h"
 #include "scene/MenuSteps.h"
 #include "sound/SoundEffects.h"
@@ -18,12 +19,6 @@ namespace {
 
 constexpr int kCell = 16;
 
-// Glyphs a line takes in the bitmap font: '^' and '@' switch the kana and
-// take no room.
-int LineColumns(std::string_view line) {
-  return static_cast<int>(std::count_if(line.begin(), line.end(), [](char c) { return c != '^' && c != '@'; }));
-}
-
 }  // namespace
 
 TextMenu::TextMenu(std::string_view sjis, int titleLines, int cursor)
@@ -34,7 +29,7 @@ TextMenu::TextMenu(std::string_view sjis, int titleLines, int cursor)
   while (true) {
     const size_t end = text_.find('\n', begin);
     const std::string_view line = std::string_view(text_).substr(begin, end == std::string::npos ? end : end - begin);
-    columns_ = std::max(columns_, LineColumns(line));
+    columns_ = std::max(columns_, draw::TextColumns(line));
     ++lines_;
     if (end == std::string::npos) break;
     begin = end + 1;

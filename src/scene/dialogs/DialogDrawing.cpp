@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/PaletteNumbers.h"
 #include "draw/Panels.h"
@@ -12,7 +13,6 @@
 #include "draw/TextOut.h"
 #include "platform/TextEncoding.h"
 #include "scene/dialogs/NameField.h"
-#include "scene/dialogs/SjisEditText.h"
 
 namespace vh::scene {
 namespace {
@@ -59,7 +59,7 @@ void DialogText::Bitmap(draw::Point at, std::string_view sjis) {
 
 std::string SjisBitmapFallback(std::string_view sjis) {
   std::string out;
-  for (std::size_t at = 0; at < sjis.size(); at += SjisCharSize(sjis, at)) {
+  for (std::size_t at = 0; at < sjis.size(); at += base::SjisCharBytes(sjis, at)) {
     const auto b = static_cast<uint8_t>(sjis[at]);
     const bool marker = b == '^' || b == '@' || b == '$' || b == ':';
     const bool ascii = b >= 0x20 && b < 0x7F && !marker;
@@ -82,8 +82,7 @@ void Panel(draw::DrawDevice& dd, draw::SurfaceDesc& dst, draw::Rect r) {
 void Button(draw::DrawDevice& dd, draw::SurfaceDesc& dst, DialogText& text, draw::Rect r, std::string_view sjis,
             bool chosen) {
   Panel(dd, dst, r);
-  const int width = static_cast<int>(sjis.size() - std::count(sjis.begin(), sjis.end(), '^') -
-                                     std::count(sjis.begin(), sjis.end(), '@')) * kBitmapCell;
+  const int width = draw::TextColumns(sjis) * kBitmapCell;
   text.Bitmap({r.x + (r.w - width) / 2, r.y}, sjis);
   if (chosen) draw::DDFrameRect(dd, dst, {r.x - 3, r.y - 3, r.w + 6, r.h + 6}, 1, draw::kPalWhite);
 }

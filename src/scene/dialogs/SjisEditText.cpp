@@ -5,33 +5,10 @@
 #include "base/ShiftJis.h"
 
 namespace vh::scene {
-namespace {
-
-// The start of the character that holds byte `column`, or the end.
-std::size_t BoundaryAtOrBefore(std::string_view line, std::size_t column) {
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t next = at + SjisCharSize(line, at);
-    if (next > column) break;
-    at = next;
-  }
-  return at;
-}
-
-}  // namespace
-
-std::size_t SjisCharSize(std::string_view sjis, std::size_t at) {
-  const bool lead = base::IsSjisLeadByte(static_cast<uint8_t>(sjis[at]));
-  return lead && at + 1 < sjis.size() ? 2 : 1;
-}
-
-std::size_t SjisFit(std::string_view sjis, std::size_t maxBytes) {
-  return BoundaryAtOrBefore(sjis, maxBytes);
-}
 
 std::size_t SjisBoundaryFrom(std::string_view sjis, std::size_t column) {
   std::size_t at = 0;
-  while (at < column && at < sjis.size()) at += SjisCharSize(sjis, at);
+  while (at < column && at < sjis.size()) at += base::SjisCharBytes(sjis, at);
   return at;
 }
 
@@ -44,7 +21,7 @@ void SjisEditText::Set(std::string_view sjis) {
     const std::size_t end = sjis.find('\n', start);
     std::string_view line = sjis.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (line.ends_with('\r')) line.remove_suffix(1);
-    lines_.back() = std::string(line.substr(0, SjisFit(line, lineLimit_)));
+    lines_.back() = std::string(line.substr(0, base::SjisFit(line, lineLimit_)));
     if (end == std::string_view::npos || !multiLine_) break;
     lines_.emplace_back();
     start = end + 1;
@@ -57,7 +34,7 @@ void SjisEditText::Set(std::string_view sjis) {
 bool SjisEditText::Insert(std::string_view sjis) {
   vertical_ = false;
   const std::size_t room = lineLimit_ > Line().size() ? lineLimit_ - Line().size() : 0;
-  const std::size_t fits = SjisFit(sjis, room);
+  const std::size_t fits = base::SjisFit(sjis, room);
   Line().insert(byte_, sjis.substr(0, fits));
   byte_ += fits;
   return fits == sjis.size();
@@ -76,7 +53,7 @@ void SjisEditText::NewLine() {
 void SjisEditText::Backspace() {
   vertical_ = false;
   if (byte_ > 0) {
-    const std::size_t start = BoundaryAtOrBefore(Line(), byte_ - 1);
+    const std::size_t start = base::SjisFit(Line(), byte_ - 1);
     Line().erase(start, byte_ - start);
     byte_ = start;
     return;
@@ -92,7 +69,7 @@ void SjisEditText::Backspace() {
 void SjisEditText::Left() {
   vertical_ = false;
   if (byte_ > 0) {
-    byte_ = BoundaryAtOrBefore(Line(), byte_ - 1);
+    byte_ = base::SjisFit(Line(), byte_ - 1);
   } else if (line_ > 0) {
     --line_;
     byte_ = Line().size();
@@ -102,7 +79,7 @@ void SjisEditText::Left() {
 void SjisEditText::Right() {
   vertical_ = false;
   if (byte_ < Line().size()) {
-    byte_ += SjisCharSize(Line(), byte_);
+    byte_ += base::SjisCharBytes(Line(), byte_);
   } else if (line_ + 1 < static_cast<int>(lines_.size())) {
     ++line_;
     byte_ = 0;
@@ -120,14 +97,14 @@ void SjisEditText::MoveVertically(int step) {
   if (!vertical_) goalColumn_ = byte_;
   vertical_ = true;
   line_ = target;
-  byte_ = BoundaryAtOrBefore(Line(), goalColumn_);
+  byte_ = base::SjisFit(Line(), goalColumn_);
 }
 
 std::string SjisEditText::Text(std::string_view lineBreak) const {
   std::string text;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (i > 0) text += lineBreak;
-    text.append(lines_[i], 0, SjisFit(lines_[i], lineLimit_));
+    text.append(lines_[i], 0, base::SjisFit(lines_[i], lineLimit_));
   }
   return text;
 }

@@ -10,11 +10,6 @@
 
 namespace vh::scene {
 
-// The bytes of the character at `at`: two for a lead byte with a byte after it.
-std::size_t SjisCharSize(std::string_view sjis, std::size_t at);
-// The longest start of the text of at most `maxBytes` bytes that ends
-// between characters.
-std::size_t SjisFit(std::string_view sjis, std::size_t maxBytes);
 // The first place between characters at or after byte `column`, or the end.
 std::size_t SjisBoundaryFrom(std::string_view sjis, std::size_t column);
 

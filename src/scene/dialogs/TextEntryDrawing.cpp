@@ -47,7 +47,7 @@ void FollowCaret(const SjisEditText& text, const TextEntryLayout& layout, const 
   }
   std::size_t start = SjisBoundaryFrom(line, std::min(scroll.left, caret));
   while (start < caret && drawn.Width(std::string_view(line).substr(start, caret - start)) > room) {
-    start += SjisCharSize(line, start);
+    start += base::SjisCharBytes(line, start);
   }
   scroll.left = start;
 }
