@@ -11,9 +11,9 @@
 #include "draw/PaletteNumbers.h"
 #include "draw/Panels.h"
 #include "draw/Primitives.h"
-#include "draw/Sprites.h"
 #include "draw/TextOut.h"
 #include "editor/scene/EditScene.h"
+#include "editor/scene/EditorPictures.h"
 #include "editor/scene/EditorLayout.h"
 #include "input/FrameInput.h"
 #include "stage/StageSettings.h"
@@ -49,8 +49,6 @@ std::string_view LayerName(Layer layer) {
   }
   return {};
 }
-
-const draw::SurfaceDesc& Sheet(const draw::DrawDevice& dd, int id) { return dd.SurfaceTable[static_cast<size_t>(id)]; }
 
 void Text(draw::DrawDevice& dd, draw::Point at, int size, std::string_view sjis) {
   const int font = size == 16 ? draw::kBmpFont16 : draw::kBmpFont10;
@@ -110,11 +108,6 @@ std::string_view ButtonLabel(int button) {
   }
 }
 
-int LayerColumns(Layer layer) {
-  const std::string_view name = LayerName(layer);
-  return static_cast<int>(std::count_if(name.begin(), name.end(), [](char c) { return c != '^' && c != '@'; }));
-}
-
 }  // namespace
 
 void EditScene::DrawEditor() {
@@ -156,22 +149,13 @@ void EditScene::DrawCell(int index, draw::Point at, int size) {
   draw::DrawDevice& dd = ctx.draw;
   const stage::StageMap& map = ctx.stage.map;
   const draw::Rect to{at.x, at.y, size, size};
-  const int block = map.Block(index).graphic;
-  if (block > 0) {
-    const draw::Point from = draw::sprites::BlockCell(block);
-    draw::DDBltEx(dd, dd.BackBuffer, to, Sheet(dd, draw::kBmpBlock), {from.x, from.y, 32, 32}, 1);
-  }
-  const stage::ItemDef& item = map.Item(index);
-  if (item.graphic > 0) {
-    const draw::Point from = draw::sprites::ItemCell(item.graphic, 0);
-    draw::DDBltEx(dd, dd.BackBuffer, to, Sheet(dd, draw::kBmpItem), {from.x, from.y, 32, 32}, 1);
-  }
   const stage::CharDef& chara = map.Char(index);
-  if (const auto sprite = draw::sprites::CharacterSprite(chara.graphic, chara.facing, 0, false, false);
-      chara.graphic > 0 && sprite) {
-    const int slot = draw::sprites::SpriteSlot(dd, sprite->slot, true);
-    draw::DDBltEx(dd, dd.BackBuffer, to, Sheet(dd, slot), {sprite->at.x, sprite->at.y, 32, 32}, 1);
-  }
+  const std::optional<SheetPicture> pictures[] = {
+      PictureOf(dd, Layer::kBlock, map.Block(index).graphic, 0, true),
+      PictureOf(dd, Layer::kItem, map.Item(index).graphic, 0, true),
+      PictureOf(dd, Layer::kCharacter, chara.graphic, chara.facing, true)};
+  for (const auto& picture : pictures)
+    if (picture) draw::DDBltEx(dd, dd.BackBuffer, to, Sheet(dd, picture->slot), picture->from, 1);
 }
 
 void EditScene::DrawMapView() {
@@ -217,18 +201,10 @@ void EditScene::DrawEntry(int entry, draw::Point at) {
   draw::DrawDevice& dd = ctx.draw;
   const stage::CellRecord& record = ctx.palette.entries[static_cast<size_t>(entry)];
   const draw::Rect to{at.x, at.y, kEntry, kEntry};
-  if (layer_ == Layer::kBlock && record.block.graphic > 0) {
-    const draw::Point from = draw::sprites::BlockCell(record.block.graphic);
-    draw::DDBlt(dd, dd.BackBuffer, at, Sheet(dd, draw::kBmpBlock), {from.x, from.y, 32, 32}, 1);
-  } else if (layer_ == Layer::kItem && record.item.graphic > 0) {
-    const draw::Point from = draw::sprites::ItemCell(record.item.graphic, 0);
-    draw::DDBlt(dd, dd.BackBuffer, at, Sheet(dd, draw::kBmpItem), {from.x, from.y, 32, 32}, 1);
-  } else if (layer_ == Layer::kCharacter && record.chara.graphic > 0) {
-    if (const auto sprite = draw::sprites::CharacterSprite(record.chara.graphic, 0, 0, false, false)) {
-      const int slot = draw::sprites::SpriteSlot(dd, sprite->slot, false);
-      draw::DDBlt(dd, dd.BackBuffer, at, Sheet(dd, slot), {sprite->at.x, sprite->at.y, 32, 32}, 1);
-    }
-  }
+  const int graphic = layer_ == Layer::kBlock ? record.block.graphic
+                      : layer_ == Layer::kItem ? record.item.graphic : record.chara.graphic;
+  if (const auto picture = PictureOf(dd, layer_, graphic, 0, false))
+    draw::DDBlt(dd, dd.BackBuffer, at, Sheet(dd, picture->slot), picture->from, 1);
   if (entry != pen_.selectedEntry) return;
   // White outside, black inside: the chosen entry stands out on light and
   // dark pictures alike.
@@ -252,7 +228,7 @@ void EditScene::DrawButtons() {
   }
   Frame(dd, kButtons[static_cast<size_t>(kPen + static_cast<int>(tool_))], kSelectionColour);
   const draw::Rect layer = kButtons[kLayer];
-  Text(dd, {layer.x + (layer.w - 10 * LayerColumns(layer_)) / 2, layer.y + 46}, 10, LayerName(layer_));
+  Text(dd, {layer.x + (layer.w - 10 * draw::TextColumns(LayerName(layer_))) / 2, layer.y + 46}, 10, LayerName(layer_));
 }
 
 draw::EditorIcon EditScene::IconOf(int button) const { return ButtonIcon(button, layer_); }

@@ -11,12 +11,12 @@
 #include "draw/PaletteNumbers.h"
 #include "draw/Panels.h"
 #include "draw/Primitives.h"
-#include "draw/Sprites.h"
 #include "draw/TextOut.h"
 #include "editor/PageDialogs.h"
 #include "editor/PageText.h"
 #include "editor/scene/EditScene.h"
 #include "editor/scene/EditorLayout.h"
+#include "editor/scene/EditorPictures.h"
 
 namespace vh::editor {
 
@@ -29,38 +29,19 @@ constexpr int kPanelColour = 17;
 constexpr int kSelectedRowColour = 19;
 constexpr int kShownNameBytes = 16;
 // Values end before the copy buttons.
-constexpr int kValueGlyphs = 8;
+constexpr int kValueCells = 8;
 constexpr auto kPageSwitch = base::Sjis("^ﾍﾟｰｼﾞ@ｷﾘｶｴ");
 
-const draw::SurfaceDesc& Sheet(const draw::DrawDevice& dd, int id) { return dd.SurfaceTable[static_cast<size_t>(id)]; }
-
-void Text10(draw::DrawDevice& dd, draw::Point at, std::string_view sjis) {
-  draw::DDTextOut(dd, dd.BackBuffer, at, {10, 10}, Sheet(dd, draw::kBmpFont10), sjis);
-}
-
-// The definition's picture in the sheet of its layer; nothing for graphic 0.
-std::optional<std::pair<int, draw::Point>> Picture(const draw::DrawDevice& dd, Layer layer, int graphic) {
-  if (graphic <= 0) return std::nullopt;
-  switch (layer) {
-    case Layer::kBlock: return std::pair{static_cast<int>(draw::kBmpBlock), draw::sprites::BlockCell(graphic)};
-    case Layer::kItem: return std::pair{static_cast<int>(draw::kBmpItem), draw::sprites::ItemCell(graphic, 0)};
-    case Layer::kCharacter: {
-      const auto sprite = draw::sprites::CharacterSprite(graphic, 0, 0, false, false);
-      if (!sprite) return std::nullopt;
-      return std::pair{draw::sprites::SpriteSlot(dd, sprite->slot, false), sprite->at};
-    }
-  }
-  return std::nullopt;
-}
-
-// The start of a bitmap-font text that takes at most `glyphs` cells: the
-// kana switches take none, and a double-byte character is never split.
-std::string_view FirstGlyphs(std::string_view sjis, int glyphs) {
-  size_t end = 0;
-  while (end < sjis.size() && glyphs > 0) {
-    const auto byte = static_cast<uint8_t>(sjis[end]);
-    if (byte != '^' && byte != '@') --glyphs;
-    end += base::IsSjisLeadByte(byte) && end + 1 < sjis.size() ? 2 : 1;
+// The start of a bitmap-font text that takes at most `cells` cells; a
+// double-byte character is never split.
+std::string_view FirstCells(std::string_view sjis, int cells) {
+  std::size_t end = 0;
+  while (end < sjis.size()) {
+    const std::size_t bytes = base::SjisCharBytes(sjis, end);
+    const int width = draw::TextColumns(sjis.substr(end, bytes));
+    if (width > cells) break;
+    cells -= width;
+    end += bytes;
   }
   return sjis.substr(0, end);
 }
@@ -77,10 +58,9 @@ void EditScene::DrawPage() {
   Text10(dd, {384, 60}, PageTitle(page_));
   if (page_.Mode() == PageMode::kEntry)
     draw::DDPrintf(dd, dd.BackBuffer, {384, 48}, {10, 10}, Sheet(dd, draw::kBmpFont10), "No.%d", page_.Entry());
-  if (const auto picture = Picture(dd, page_.PageLayer(), ShownGraphic(page_, target))) {
-    const draw::Rect from{picture->second.x, picture->second.y, 32, 32};
-    if (actionPage) draw::DDBltEx(dd, dd.BackBuffer, {584, 98, 16, 16}, Sheet(dd, picture->first), from, 1);
-    else draw::DDBlt(dd, dd.BackBuffer, {384, 74}, Sheet(dd, picture->first), from, 1);
+  if (const auto picture = PictureOf(dd, page_.PageLayer(), ShownGraphic(page_, target), 0, actionPage)) {
+    if (actionPage) draw::DDBltEx(dd, dd.BackBuffer, {584, 98, 16, 16}, Sheet(dd, picture->slot), picture->from, 1);
+    else draw::DDBlt(dd, dd.BackBuffer, {384, 74}, Sheet(dd, picture->slot), picture->from, 1);
   }
   if (!actionPage) Text10(dd, {440, 94}, ShownName(page_, target).substr(0, kShownNameBytes));
   for (int b = kRename; b <= kFullPaste; ++b)
@@ -99,7 +79,7 @@ void EditScene::DrawPageRows() {
                        kSelectedRowColour);
     const RowText text = FormatRow(page_, target, row.param);
     Text10(dd, {kRowLabelX, row.textY}, text.label);
-    Text10(dd, {kRowValueX, row.textY}, FirstGlyphs(text.value, kValueGlyphs));
+    Text10(dd, {kRowValueX, row.textY}, FirstCells(text.value, kValueCells));
     const int minus = kFirstRowButton + 2 * row.param;
     if (page_.ButtonLive(minus))
       DrawButton({kRowMinusX, row.buttonY, kRowButtonSize, kRowButtonSize}, draw::EditorIcon::Minus, {});
