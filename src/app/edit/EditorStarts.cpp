@@ -1,5 +1,6 @@
 #include "app/edit/EditorStarts.h"
 
+#include "app/stage/CurrentStageLoad.h"
 #include "editor/EditorReset.h"
 #include "platform/FileSync.h"
 #include "platform/MachineInfo.h"
@@ -11,10 +12,8 @@ namespace {
 constexpr uint64_t kBytesPerMb = 1024 * 1024;
 
 bool LoadForEditor(AppState& app, const std::filesystem::path& file) {
-  const stage::LoadResult result = app.run.loader->Load({file, true, app.data}, app.run.stage, app.run.palette, nullptr);
-  if (result.closeWindow) app.platform->PostClose();
-  if (!result.ok())
-    app.messages.ErrorBox(result.message.empty() ? file.string() + " cannot be opened." : result.message);
+  const stage::LoadResult result = LoadIntoCurrentStage(app, file, true);
+  if (!result.ok()) ShowLoadFailure(app, file, result);
   return result.ok();
 }
 

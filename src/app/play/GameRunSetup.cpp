@@ -1,5 +1,6 @@
 #include "app/play/GameRunSetup.h"
 
+#include "app/stage/CurrentStageLoad.h"
 #include "game/scene/ReplayFiles.h"
 #include "platform/FileSync.h"
 #include "stage/FileVersion.h"
@@ -13,9 +14,7 @@ namespace {
 // its records into `inputLog`.
 stage::LoadResult LoadStage(AppState& app, const std::filesystem::path& file,
                             std::vector<int32_t>* inputLog = nullptr) {
-  stage::LoadResult result =
-      app.run.loader->Load({file, false, app.data}, app.run.stage, app.run.palette, inputLog);
-  if (result.closeWindow) app.platform->PostClose();
+  stage::LoadResult result = LoadIntoCurrentStage(app, file, false, inputLog);
   if (result.ok()) app.run.stageFile = file;
   return result;
 }
@@ -25,10 +24,6 @@ bool LoadQuietlyIfMissing(AppState& app, const std::filesystem::path& file) {
   const stage::LoadResult result = LoadStage(app, file);
   if (!result.ok() && !result.message.empty()) app.messages.ErrorBox(result.message);
   return result.ok();
-}
-
-void ShowLoadFailure(AppState& app, const std::filesystem::path& file, const stage::LoadResult& result) {
-  app.messages.ErrorBox(result.message.empty() ? file.string() + " cannot be opened." : result.message);
 }
 
 // The game becomes the first scene, as if the title had handed over to it.
