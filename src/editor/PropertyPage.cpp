@@ -90,19 +90,19 @@ int PropertyPage::LastLiveRowButton() const {
 
 bool PropertyPage::ButtonLive(int button) const {
   if (button < 0) return false;
-  if (!Shows()) return button <= kPaletteSaveButton;
+  if (!Shows()) return button <= kPaletteSave;
   if (button <= kLastPlainButton) return true;
   switch (button) {
-    case kPaletteSaveButton: return false;
-    case kRenameButton: return ActionPage() == 0;
-    case kPrevActionPageButton:
-    case kNextActionPageButton: return layer_ != Layer::kBlock;
-    case kPrevEntryButton:
-    case kNextEntryButton: return mode_ == PageMode::kEntry;
-    case kShortCopyButton:
-    case kShortPasteButton:
-    case kFullCopyButton:
-    case kFullPasteButton: return true;
+    case kPaletteSave: return false;
+    case kRename: return ActionPage() == 0;
+    case kPagePrevious:
+    case kPageNext: return layer_ != Layer::kBlock;
+    case kEntryPrevious:
+    case kEntryNext: return mode_ == PageMode::kEntry;
+    case kShortCopy:
+    case kShortPaste:
+    case kFullCopy:
+    case kFullPaste: return true;
     default: return button >= kFirstRowButton && button <= LastLiveRowButton();
   }
 }

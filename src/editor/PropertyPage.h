@@ -6,6 +6,7 @@
 #pragma once
 
 #include "editor/Pen.h"
+#include "editor/ScreenButtons.h"
 #include "stage/StageMap.h"
 
 namespace vh::editor {
@@ -15,20 +16,6 @@ enum class PageMode : int { kClosed = 0, kCell = 1, kEntry = 2 };
 inline constexpr int kFirstEntry = 1;
 inline constexpr int kLastEntry = 64;
 inline constexpr int kLastActionPage = 12;
-
-// Screen buttons the page takes part in.
-inline constexpr int kPaletteSaveButton = 19;
-inline constexpr int kRenameButton = 20;
-inline constexpr int kPrevActionPageButton = 21;
-inline constexpr int kNextActionPageButton = 22;
-inline constexpr int kPrevEntryButton = 23;
-inline constexpr int kNextEntryButton = 24;
-inline constexpr int kShortCopyButton = 25;
-inline constexpr int kShortPasteButton = 26;
-inline constexpr int kFullCopyButton = 27;
-inline constexpr int kFullPasteButton = 28;
-inline constexpr int kFirstRowButton = 33;  // row r: minus 33 + 2r, plus 34 + 2r
-inline constexpr int kLastRowButton = 82;
 
 // True when the cell holds an object of the layer (graphic not 0).
 bool CellHolds(const stage::StageMap& map, int cell, Layer layer);

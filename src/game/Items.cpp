@@ -1,10 +1,10 @@
 // The player against items, and what applying an item does to the stage and
 // the player, in its fixed order.
 #include <algorithm>
-#include <array>
 
 #include "game/PlaySession.h"
 #include "objects/ItemEffects.h"
+#include "stage/EffectSounds.h"
 
 namespace vh::game {
 
@@ -12,9 +12,6 @@ using objects::Item;
 using objects::kUnchanged;
 
 namespace {
-
-// SoundIds of the item sound setting 0..16 (0 = none).
-constexpr std::array<int, 17> kEffectSoundIds{0, 4, 24, 25, 26, 19, 20, 21, 22, 23, 9, 30, 27, 28, 29, 18, 3};
 
 constexpr int kFlagSet = 1;
 constexpr int kFlagClear = 0;
@@ -66,8 +63,9 @@ int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
   scroll(world_.cameraX, d.scrollX, player_.x, player_.width);
   scroll(world_.cameraY, d.scrollY, player_.y, player_.height);
   objects::ItemWarp(player_, world_, d);
-  if (d.effectSound > 0 && d.effectSound < static_cast<int>(kEffectSoundIds.size()))
-    world_.PlaySound(kEffectSoundIds[static_cast<std::size_t>(d.effectSound)]);
+  // Setting 0 is no sound.
+  const int sound = stage::EffectSoundId(d.effectSound);
+  if (d.effectSound > 0 && sound >= 0) world_.PlaySound(sound);
   objects::AddItemActions(player_, d, input, world_.units);
   const bool goal = d.stageClear != kNoGoal;
   if (goal) clearNextStage_ = d.stageClear == 0 ? progress_.stage + 1 : d.stageClear;

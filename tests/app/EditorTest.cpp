@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/FrameStep.h"
+#include "AnswerAtOnce.h"
 #include "app/HeadlessPlatform.h"
 #include "app/startup/InitApp.h"
 #include "app/startup/ShutdownApp.h"
@@ -79,20 +80,6 @@ class Script {
   std::string text_;
 };
 
-// A file dialog that answers at once with a file of the stage folder.
-class AnswerAtOnce final : public scene::Modal {
- public:
-  AnswerAtOnce(fs::path file, scene::FileChosen done) : file_(std::move(file)), done_(std::move(done)) {}
-  bool Update() override {
-    done_(file_);
-    return false;
-  }
-
- private:
-  fs::path file_;
-  scene::FileChosen done_;
-};
-
 class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -123,7 +110,7 @@ class Editor : public ::testing::Test {
     ASSERT_TRUE(InitApp(*app));
     app->scenes.chooseFile = [this, answer](const scene::FileDialogRequest& request, scene::FileChosen done) {
       requests.push_back(request);
-      return std::make_unique<AnswerAtOnce>(fs::path("user_data") / "stg3" / answer, std::move(done));
+      return std::make_unique<test::AnswerAtOnce>(fs::path("user_data") / "stg3" / answer, std::move(done));
     };
   }
   void Stop() {
@@ -418,7 +405,7 @@ TEST_F(Editor, FromTheTitleToAPlayedStageOfOurOwn) {
     requests.push_back(request);
     const fs::path answer = request.patterns == "*.mid" ? fs::path("midi") / "Stage02.mid"
                                                         : fs::path("user_data") / "stg3" / "first.stg3p432";
-    return std::make_unique<AnswerAtOnce>(answer, std::move(done));
+    return std::make_unique<test::AnswerAtOnce>(answer, std::move(done));
   };
   const int typeBefore = Entry(kEnemy).chara.actions[0].actionType;
   RunTo(245);

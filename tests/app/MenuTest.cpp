@@ -14,6 +14,7 @@
 #include <string>
 
 #include "app/FrameStep.h"
+#include "AnswerAtOnce.h"
 #include "app/HeadlessPlatform.h"
 #include "app/menus/SelectScene.h"
 #include "app/menus/TitleScene.h"
@@ -195,21 +196,6 @@ TEST_F(Menus, AHellStageClearKeepsItsClearRate) {
   EXPECT_EQ(app->run.record.bestScore[0], 0) << "a hell stage keeps no score";
 }
 
-// A file dialog that answers at once with the proposed name, noting what
-// it was asked.
-class AnswerAtOnce final : public scene::Modal {
- public:
-  AnswerAtOnce(std::filesystem::path file, scene::FileChosen done) : file_(std::move(file)), done_(std::move(done)) {}
-  bool Update() override {
-    done_(file_);
-    return false;
-  }
-
- private:
-  std::filesystem::path file_;
-  scene::FileChosen done_;
-};
-
 // F2 before any miss finds no earlier attempt: the error sound, no dialog.
 // F1 saves the attempt so far under the first free proposed name, and the
 // saved file holds the stage with one record per sub-step played.
@@ -222,7 +208,7 @@ TEST_F(Menus, TheSaveKeysProposeNumberedNamesAndSaveTheAttempt) {
     EXPECT_EQ(request.kind, scene::FileDialogKind::kSave);
     EXPECT_EQ(request.patterns, "*.rpl3p432");
     asked.push_back(request.proposedName);
-    return std::make_unique<AnswerAtOnce>(fs::path("user_data") / "rpl3" / request.proposedName, std::move(done));
+    return std::make_unique<test::AnswerAtOnce>(fs::path("user_data") / "rpl3" / request.proposedName, std::move(done));
   };
   StartWithStage(*app, stageFile);
   RunTo(200);

@@ -38,7 +38,7 @@ constexpr int kSaveAndLoadEntry = 16;
 constexpr int kBackEntry = 17;
 constexpr int kFileBackEntry = 7;
 
-enum FileEntry : int { kNew = 0, kSave, kSaveAs, kLoad, kPaletteSaveAs, kPaletteLoad, kDefaultPalette };
+enum FileEntry : int { kNewStage = 0, kSaveStage, kSaveStageAs, kLoadStage, kPaletteSaveAs, kPaletteLoad, kDefaultPalette };
 
 // The question before a new stage starts on keeping the old one.
 constexpr int kKeepStageChoice = 1;
@@ -129,7 +129,7 @@ void EditScene::FileMenu() {
       AfterStageLoaded();
       MarkSaved();
     }
-    menu_ = TextMenu(kFileMenu, 0, kNew);
+    menu_ = TextMenu(kFileMenu, 0, kNewStage);
     return;
   }
   if (outcome == TextMenu::Outcome::kCancelled || menu_.Cursor() == kFileBackEntry) {
@@ -142,10 +142,10 @@ void EditScene::FileMenu() {
 
 void EditScene::DecideInFileMenu(int entry) {
   switch (entry) {
-    case kNew: menu_ = TextMenu(kNewStageQuestion, 1, kKeepStageChoice); return;
-    case kSave: return SaveOverwrite();
-    case kSaveAs: return OpenStageSaveDialog(ProposedStageName(run_.files.stage, true));
-    case kLoad: return OpenStageLoadDialog();
+    case kNewStage: menu_ = TextMenu(kNewStageQuestion, 1, kKeepStageChoice); return;
+    case kSaveStage: return SaveOverwrite();
+    case kSaveStageAs: return OpenStageSaveDialog(ProposedStageName(run_.files.stage, true));
+    case kLoadStage: return OpenStageLoadDialog();
     case kPaletteSaveAs: return OpenPaletteDialog(true);
     case kPaletteLoad: return OpenPaletteDialog(false);
     case kDefaultPalette: return OpenDefaultPaletteDialog();

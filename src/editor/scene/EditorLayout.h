@@ -5,6 +5,7 @@
 #include <array>
 
 #include "draw/Geometry.h"
+#include "editor/ScreenButtons.h"
 
 namespace vh::editor::layout {
 
@@ -24,40 +25,8 @@ inline constexpr bool Inside(draw::Rect r, int x, int y) {
   return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
 }
 
-// The screen buttons by number.
-enum Button : int {
-  kViewLeftFar = 0,
-  kViewLeft = 1,
-  kViewRight = 2,
-  kViewRightFar = 3,
-  kViewUpFar = 4,
-  kViewUp = 5,
-  kViewDown = 6,
-  kViewDownFar = 7,
-  kMenu = 8,
-  kTestPlay = 9,
-  kSave = 10,
-  kUndo = 11,
-  kGrid = 12,
-  kLayer = 13,
-  kClosePage = 14,
-  kPen = 15,
-  kFill = 16,
-  kFacing = 17,
-  kParameters = 18,
-  kPaletteSave = 19,
-  kRename = 20,
-  kPagePrevious = 21,
-  kPageNext = 22,
-  kEntryPrevious = 23,
-  kEntryNext = 24,
-  kShortCopy = 25,
-  kShortPaste = 26,
-  kFullCopy = 27,
-  kFullPaste = 28,
-};
-
-inline constexpr std::array<draw::Rect, 29> kButtons{{
+// The rectangles of the fixed buttons 0..28.
+inline constexpr std::array<draw::Rect, kFullPaste + 1> kButtons{{
     {0, 232, 32, 120},   {0, 112, 32, 120},   {352, 112, 32, 120}, {352, 232, 32, 120}, {192, 80, 160, 32},
     {32, 80, 160, 32},   {32, 352, 160, 32},  {192, 352, 160, 32}, {8, 440, 64, 32},    {80, 404, 64, 32},
     {80, 440, 64, 32},   {152, 404, 64, 32},  {152, 440, 64, 32},  {304, 406, 64, 64},  {224, 440, 0, 0},
