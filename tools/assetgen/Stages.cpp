@@ -51,13 +51,15 @@ std::string DataName(const std::filesystem::path& source, StageCounts& counts) {
   return {};
 }
 
-bool BuildStage(const std::filesystem::path& source, const std::filesystem::path& target) {
+bool BuildStage(const std::filesystem::path& source, const std::filesystem::path& target,
+                const stage::Palette& palette) {
   std::ifstream in(source, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   cli::CompactContext context;
   context.baseDir = source.parent_path();
   context.loadPalette = cli::PaletteFileLoader();
+  context.basePalette = &palette;
   const cli::StageBuildResult built = cli::BuildStageImage(text.str(), context);
   if (!built.ok) {
     std::fprintf(stderr, "vh_assetgen: %s: %s\n", source.c_str(), built.error.c_str());
@@ -72,7 +74,8 @@ bool BuildStage(const std::filesystem::path& source, const std::filesystem::path
 
 }  // namespace
 
-bool GenerateStages(const std::filesystem::path& root, const std::filesystem::path& sources, StageCounts& counts) {
+bool GenerateStages(const std::filesystem::path& root, const std::filesystem::path& sources,
+                    const stage::Palette& palette, StageCounts& counts) {
   const std::filesystem::path data = root / "data";
   std::error_code ec;
   std::filesystem::create_directories(data, ec);
@@ -83,7 +86,7 @@ bool GenerateStages(const std::filesystem::path& root, const std::filesystem::pa
   bool ok = true;
   for (const auto& entry : std::filesystem::directory_iterator(sources, ec)) {
     const std::string name = DataName(entry.path(), counts);
-    if (!name.empty()) ok = BuildStage(entry.path(), data / name) && ok;
+    if (!name.empty()) ok = BuildStage(entry.path(), data / name, palette) && ok;
   }
   if (ec) {
     std::fprintf(stderr, "vh_assetgen: cannot read %s: %s\n", sources.c_str(), ec.message().c_str());

@@ -1,8 +1,11 @@
 #include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <system_error>
 
 #include "Generators.h"
+#include "PaletteSource.h"
 #include "stage/ConstructionConfig.h"
 #include "stage/Palette.h"
 #include "stage/PaletteFile.h"
@@ -10,9 +13,22 @@
 
 namespace vh::assetgen {
 
+bool ReadDefaultPalette(const std::filesystem::path& source, stage::Palette& palette) {
+  std::ifstream in(source, std::ios::binary);
+  if (!in) {
+    std::fprintf(stderr, "vh_assetgen: cannot read %s\n", source.c_str());
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  const cli::PaletteBuildResult built = cli::BuildPaletteFromSource(text.str(), palette);
+  if (!built.ok) std::fprintf(stderr, "vh_assetgen: %s: %s\n", source.c_str(), built.error.c_str());
+  return built.ok;
+}
+
 // The user folders for stages, replays and palettes, and the default palette
 // the editor loads at its first start.
-bool GenerateUserData(const std::filesystem::path& root) {
+bool GenerateUserData(const std::filesystem::path& root, const stage::Palette& palette) {
   const std::filesystem::path userData = root / "user_data";
   for (const char* folder : {"stg3", "rpl3", "plt3"}) {
     std::error_code ec;
@@ -22,10 +38,8 @@ bool GenerateUserData(const std::filesystem::path& root) {
       return false;
     }
   }
-  auto palette = std::make_unique<stage::Palette>();
-  stage::BuildDefaultPalette(*palette);
   const std::filesystem::path file = userData / "plt3" / "default.plt3p";
-  const stage::SaveResult saved = stage::SavePaletteFile(file, *palette);
+  const stage::SaveResult saved = stage::SavePaletteFile(file, palette);
   if (!saved.ok) {
     std::fprintf(stderr, "vh_assetgen: cannot write %s\n", file.c_str());
     return false;
@@ -34,12 +48,15 @@ bool GenerateUserData(const std::filesystem::path& root) {
 }
 
 // The title offers the normal worlds, the hell stages and the edit menu of
-// the stages in data/; the first world and hell stage are open. The record
-// is the player's own: it is written only when there is none.
+// the stages in data/; the first world and hell stage are open. A run through
+// the worlds starts with five lives, a hell stage with three. The record is
+// the player's own: it is written only when there is none.
 bool GenerateRunFiles(const std::filesystem::path& root, int worlds, int hellStages) {
   stage::ConstructionConfig construction = stage::DefaultConstructionConfig();
   construction.worldCount = worlds;
   construction.hellCount = hellStages;
+  construction.livesNormal = 5;
+  construction.livesHell = 3;
   const std::filesystem::path userData = root / "user_data";
   if (!stage::WriteConstructionConfig(userData / "Construction.cnst3p", construction).ok) {
     std::fprintf(stderr, "vh_assetgen: cannot write %s\n", (userData / "Construction.cnst3p").c_str());

@@ -1,12 +1,14 @@
-// Writes the default data folder: vh_assetgen OUTPUT_DIR STAGE_SOURCES_DIR
+// Writes the default data folder:
+//   vh_assetgen OUTPUT_DIR STAGE_SOURCES_DIR PALETTE_SOURCE
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "Generators.h"
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: vh_assetgen OUTPUT_DIR STAGE_SOURCES_DIR\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: vh_assetgen OUTPUT_DIR STAGE_SOURCES_DIR PALETTE_SOURCE\n");
     return 2;
   }
   const std::filesystem::path root = argv[1];
@@ -32,9 +34,11 @@ int main(int argc, char** argv) {
   ok = GenerateTitlePicture(root) && ok;
   ok = GenerateSounds(root) && ok;
   ok = GenerateMusic(root) && ok;
-  ok = GenerateUserData(root) && ok;
+  auto palette = std::make_unique<vh::stage::Palette>();
+  if (!ReadDefaultPalette(argv[3], *palette)) return 1;
+  ok = GenerateUserData(root, *palette) && ok;
   StageCounts counts;
-  ok = GenerateStages(root, argv[2], counts) && ok;
+  ok = GenerateStages(root, argv[2], *palette, counts) && ok;
   ok = GenerateRunFiles(root, counts.worlds, counts.hellStages) && ok;
   return ok ? 0 : 1;
 }

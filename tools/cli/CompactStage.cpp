@@ -42,7 +42,10 @@ void ReadEntryChanges(const Json& value, const std::string& path, Palette& palet
 }
 
 void ReadPalette(ObjectReader& top, const CompactContext& context, Palette& palette) {
-  BuildDefaultPalette(palette);
+  if (context.basePalette != nullptr)
+    palette = *context.basePalette;
+  else
+    BuildDefaultPalette(palette);
   const Json* value = top.Optional("palette");
   if (value == nullptr) return;
   ObjectReader in(*value, top.PathOf("palette"));

@@ -20,6 +20,9 @@ using PaletteLoader =
 struct CompactContext {
   std::filesystem::path baseDir;  // palette file names are relative to it
   PaletteLoader loadPalette;
+  // The palette a stage starts from when it names no file; the built-in
+  // default palette when null.
+  const stage::Palette* basePalette = nullptr;
 };
 
 void ReadCompactStage(const Json& json, const CompactContext& context, stage::LoadedStage& out);

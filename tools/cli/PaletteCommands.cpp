@@ -1,9 +1,10 @@
-// vormholt-cli palette default | dump
+// vormholt-cli palette default | dump | build
 #include <memory>
 #include <string>
 
 #include "CliCommands.h"
 #include "CliSupport.h"
+#include "StageBuild.h"
 #include "StageJson.h"
 #include "stage/PaletteFile.h"
 
@@ -28,6 +29,14 @@ void DumpPaletteFile(const std::string& in) {
   PrintLine(PaletteJson(*palette).dump(2));
 }
 
+void BuildPaletteFile(const std::string& in, const std::string& out) {
+  auto palette = std::make_unique<Palette>();
+  std::string error;
+  if (!LoadAnyPalette(in, *palette, error)) Fail(error);
+  const SaveResult result = SavePaletteFile(out, *palette, DurableWrites());
+  if (!result.ok) Fail(result.message);
+}
+
 }  // namespace
 
 void RegisterPaletteCommands(CLI::App& app) {
@@ -43,6 +52,13 @@ void RegisterPaletteCommands(CLI::App& app) {
   CLI::App* dump = palette->add_subcommand("dump", "Print a palette file as JSON");
   dump->add_option("file", *in, "Palette file")->required();
   dump->callback([in] { DumpPaletteFile(*in); });
+
+  auto source = std::make_shared<std::string>();
+  auto built = std::make_shared<std::string>();
+  CLI::App* build = palette->add_subcommand("build", "Write a palette file from a palette source (.json)");
+  build->add_option("file", *source, "Palette source")->required();
+  build->add_option("-o,--output", *built, "Palette file to write")->required();
+  build->callback([source, built] { BuildPaletteFile(*source, *built); });
 }
 
 }  // namespace vh::cli

@@ -3,7 +3,9 @@
 #include <memory>
 #include <new>
 
+#include "PaletteSource.h"
 #include "StageJson.h"
+#include "base/WholeFile.h"
 #include "stage/PaletteFile.h"
 
 namespace vh::cli {
@@ -59,6 +61,21 @@ PaletteLoader PaletteFileLoader() {
     error = loaded.status == LoadStatus::CannotOpen ? "cannot open " + path.string() : loaded.message;
     return false;
   };
+}
+
+bool LoadAnyPalette(const std::filesystem::path& path, Palette& palette, std::string& error) {
+  if (path.extension() != ".json") return PaletteFileLoader()(path, palette, error);
+  constexpr std::size_t kMaxSourceBytes = std::size_t{16} << 20;
+  const base::FileBytes source = base::ReadWholeFile(path, kMaxSourceBytes);
+  if (!source.ok()) {
+    error = source.status == base::ReadStatus::CannotOpen ? "cannot open " + path.string()
+                                                          : path.string() + ": " + source.error;
+    return false;
+  }
+  const PaletteBuildResult built = BuildPaletteFromSource(
+      std::string_view(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size()), palette);
+  if (!built.ok) error = path.string() + ": " + built.error;
+  return built.ok;
 }
 
 }  // namespace vh::cli

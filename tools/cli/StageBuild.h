@@ -23,4 +23,8 @@ StageBuildResult BuildStageImage(std::string_view json, const CompactContext& co
 // Reads palette files with the game's own reader.
 PaletteLoader PaletteFileLoader();
 
+// A palette file, or a palette source (PaletteSource.h) when the name ends in
+// .json; false with the reason, naming the file, when it cannot be used.
+bool LoadAnyPalette(const std::filesystem::path& path, stage::Palette& palette, std::string& error);
+
 }  // namespace vh::cli

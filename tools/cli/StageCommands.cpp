@@ -26,6 +26,7 @@ struct NewOptions {
 struct BuildOptions {
   std::string in;
   std::string out;
+  std::string palette;
 };
 
 // Hand-written stage sources are small; this bounds what is read.
@@ -83,6 +84,12 @@ void BuildStageFile(const BuildOptions& options) {
   CompactContext context;
   context.baseDir = std::filesystem::path(options.in).parent_path();
   context.loadPalette = PaletteFileLoader();
+  auto basePalette = std::make_unique<Palette>();
+  if (!options.palette.empty()) {
+    std::string error;
+    if (!LoadAnyPalette(options.palette, *basePalette, error)) Fail(error);
+    context.basePalette = basePalette.get();
+  }
   const std::string_view text(reinterpret_cast<const char*>(source.bytes.data()), source.bytes.size());
   const StageBuildResult built = BuildStageImage(text, context);
   if (!built.ok) Fail(options.in + ": " + built.error);
@@ -119,6 +126,8 @@ void RegisterStageCommands(CLI::App& app) {
   CLI::App* build = stage->add_subcommand("build", "Write a stage or replay file from JSON (dump or compact form)");
   build->add_option("file", buildOptions->in, "JSON source")->required();
   build->add_option("-o,--output", buildOptions->out, "Stage or replay file to write")->required();
+  build->add_option("--palette", buildOptions->palette,
+                    "Palette file or palette source (.json) a compact stage starts from when it names no file");
   build->callback([buildOptions] { BuildStageFile(*buildOptions); });
 }
 
