@@ -391,27 +391,14 @@ void Exclamation(IndexedImage& b, uint8_t c) {
   b.FillRect(14, 22, 5, 4, c);
 }
 
-void SwitchOn(IndexedImage& b) {
-  art::Bevel(b, 0, 0, kS, kS, Shade(Ramp::Red, 6), Shade(Ramp::Red, 4), Shade(Ramp::Red, 1), 2);
-  Exclamation(b, Shade(Ramp::Red, 1));  // shadow under the white mark
+// Switch blocks exist while their flag is on; the two colours tell the
+// blocks that appear from those that vanish.
+void SwitchBlock(IndexedImage& b, Ramp ramp) {
+  art::Bevel(b, 0, 0, kS, kS, Shade(ramp, 6), Shade(ramp, 4), Shade(ramp, 1), 2);
+  Exclamation(b, Shade(ramp, 1));  // shadow under the white mark
   b.FillRect(13, 6, 5, 12, pal::kWhite);
   b.FillRect(13, 21, 5, 4, pal::kWhite);
-  b.FrameRect(0, 0, kS, kS, Shade(Ramp::Red, 0));
-}
-
-void SwitchOff(IndexedImage& b) {
-  for (int i = 0; i < kS; ++i) {
-    if ((i / 3) % 2 == 0) {
-      for (int t : {0, 1}) {
-        b.Set(i, t, Shade(Ramp::Red, 5));
-        b.Set(i, kS - 1 - t, Shade(Ramp::Red, 5));
-        b.Set(t, i, Shade(Ramp::Red, 5));
-        b.Set(kS - 1 - t, i, Shade(Ramp::Red, 5));
-      }
-    }
-  }
-  b.FillRect(14, 8, 4, 10, Shade(Ramp::Red, 3));
-  b.FillRect(14, 21, 4, 3, Shade(Ramp::Red, 3));
+  b.FrameRect(0, 0, kS, kS, Shade(ramp, 0));
 }
 
 void Cracked(IndexedImage& b) {
@@ -532,8 +519,8 @@ std::array<BlockPainter, 51> BlockPainters() {
       LogPlatform,                                        // 33 log (top only)
       SpacePanel,                                         // 34 space panel
       Hazard,                                             // 35 hazard stripes
-      SwitchOn,                                           // 36 switch block (solid)
-      SwitchOff,                                          // 37 switch block (outline)
+      [](IndexedImage& b) { SwitchBlock(b, Ramp::Red); }, // 36 switch block (red)
+      [](IndexedImage& b) { SwitchBlock(b, Ramp::Blue); },// 37 switch block (blue)
       Cracked,                                            // 38 cracked block
       GoldBlock,                                          // 39 gold block
       [](IndexedImage& b) { PuzzleBlock(b, Ramp::Red); },     // 40 puzzle red
