@@ -29,10 +29,17 @@ int Mod32(int v) { return v % 32; }
 
 namespace {
 
+struct Probe {
+  int cell;
+  int cls;  // the class of `cell`
+};
+
 // Samples giantScale + 1 points from `first`, `step` pixels apart along one
-// axis; the highest class wins, ties to the earliest point or, with
-// `middle` >= 0, to the point nearest it.
-int ProbePoints(const Character& c, const World& w, int px, int py, bool vertical, int middle) {
+// axis; the highest class wins, ties to the earliest point or, along a row,
+// to the point nearest `middle`. One instance for each axis: the probes run
+// several times per character and sub-step.
+template <bool vertical>
+Probe ProbePoints(const Character& c, const World& w, int px, int py, int middle) {
   const int s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
   const int step = vertical ? c.baseHeight - 1 : c.baseWidth - 1;
   int best = w.blocks.IndexAt(px, py), bestClass = -1, bestDistance = 0;
@@ -48,17 +55,34 @@ int ProbePoints(const Character& c, const World& w, int px, int py, bool vertica
       bestDistance = distance;
     }
   }
-  return best;
+  return {best, bestClass};
+}
+
+// The class of the cell a push acts on, which the probe found already. A
+// cell outside the map is looked up once more, so that every use of its
+// fall-back is noted.
+int ClassOfProbed(const Character& c, const World& w, const Probe& p) {
+  return static_cast<unsigned>(p.cell) < static_cast<unsigned>(w.blocks.CellCount()) ? p.cls
+                                                                                     : ClassOf(c, w, p.cell);
+}
+
+// The column `px` from the top of the body down.
+Probe ProbeSide(const Character& c, const World& w, int px) { return ProbePoints<true>(c, w, px, Trunc(c.y), 0); }
+
+// The row `py` from the left of the body to its right.
+Probe ProbeRow(const Character& c, const World& w, int py) {
+  const int left = Trunc(c.x), right = Trunc(c.right);
+  return ProbePoints<false>(c, w, left, py, (left + right) / 2);
 }
 
 }  // namespace
 
 int ProbeVertical(const Character& c, const World& w, int x, int top) {
-  return ProbePoints(c, w, x, top, true, 0);
+  return ProbePoints<true>(c, w, x, top, 0).cell;
 }
 
 int ProbeHorizontal(const Character& c, const World& w, int left, int right, int y) {
-  return ProbePoints(c, w, left, y, false, (left + right) / 2);
+  return ProbePoints<false>(c, w, left, y, (left + right) / 2).cell;
 }
 
 int ProbeFeet(const Character& c, const World& w) {
@@ -121,8 +145,7 @@ void HitCeiling(Character& c, World& w) {
 
 int PushLeftSide(Character& c, World& w) {
   const int x = Trunc(c.x);
-  const int cell = ProbeVertical(c, w, x, Trunc(c.y));
-  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeSide(c, w, x)));
   if (o == kDie) return kPushDies;
   if (o == kPush) {
     c.blockedLeft = 1;
@@ -135,8 +158,7 @@ int PushLeftSide(Character& c, World& w) {
 
 int PushRightSide(Character& c, World& w) {
   const int r = Trunc(c.right);
-  const int cell = ProbeVertical(c, w, r, Trunc(c.y));
-  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeSide(c, w, r)));
   if (o == kDie) return kPushDies;
   if (o == kPush) {
     c.blockedRight = 1;
@@ -148,9 +170,7 @@ int PushRightSide(Character& c, World& w) {
 }
 
 int PushCeiling(Character& c, World& w) {
-  const int y = Trunc(c.y);
-  const int cell = ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), y);
-  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.y))));
   if (o == kDie) return kPushDies;
   if (o == kPush) HitCeiling(c, w);
   return 0;
@@ -162,10 +182,9 @@ void TakeFeetCell(Character& c, const World& w) {
 }
 
 int PushFloor(Character& c, World& w) {
-  const int b = Trunc(c.bottom);
-  const int cell = ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), b);
-  c.standingOn = cell;
-  const int cls = ClassOf(c, w, cell);
+  const Probe floor = ProbeRow(c, w, Trunc(c.bottom));
+  c.standingOn = floor.cell;
+  const int cls = ClassOfProbed(c, w, floor);
   if (cls == kPassable) {
     c.fallCount += 1;
     if (c.fallCount >= 6 * w.units.n && !(c.party == 1 && c.riding)) {
@@ -220,16 +239,14 @@ int RepushX(Character& c, World& w) {
 
 int RepushY(Character& c, World& w) {
   if (c.PassesBlocks()) return 0;
-  const int b = Trunc(c.bottom);
-  const int floor = ClassOf(c, w, ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), b));
+  const int floor = ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.bottom)));
   if (floor != kPassable) {
     if (floor == kDeadly) TakeFeetCell(c, w);
     if (Resolve(c, floor) == kDie) return kPushDies;
     TakeFeetCell(c, w);
     Land(c, w);
   }
-  const int y = Trunc(c.y);
-  const int ceiling = ClassOf(c, w, ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), y));
+  const int ceiling = ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.y)));
   if (ceiling != kPassable) {
     if (Resolve(c, ceiling) == kDie) return kPushDies;
     HitCeiling(c, w);
