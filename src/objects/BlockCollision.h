@@ -36,6 +36,26 @@ int BlockPassY(Character& c, World& w);
 int RepushX(Character& c, World& w);
 int RepushY(Character& c, World& w);
 
+// The body's edges in whole pixels, where the block probes sample.
+struct ProbePlace {
+  int32_t left = 0, right = 0, top = 0, bottom = 0;
+  friend bool operator==(const ProbePlace&, const ProbePlace&) = default;
+};
+
+// What the block passes of one update found: whether each pushed nowhere,
+// all its probe points inside the map, and where the body stood. The blocks,
+// the switch flags and the body's size stay the same for the update, so a
+// repush of a body still standing there would probe the same open cells and
+// do nothing; it is skipped.
+struct OpenEdges {
+  ProbePlace sides, rows;
+  bool sidesOpen = false, rowsOpen = false;
+};
+int BlockPassX(Character& c, World& w, OpenEdges& open);
+int BlockPassY(Character& c, World& w, OpenEdges& open);
+int RepushX(Character& c, World& w, const OpenEdges& open);
+int RepushY(Character& c, World& w, const OpenEdges& open);
+
 // Only while the camera axis scrolls by itself or is fixed, or the player flies.
 void ScreenWallX(Player& p, World& w);
 // 2 when a walking player is pushed off the bottom of the screen.
