@@ -257,20 +257,16 @@ int RepushY(Character& c, World& w) {
 
 namespace {
 
-ProbePlace PlaceOf(const Character& c) { return {Trunc(c.x), Trunc(c.right), Trunc(c.y), Trunc(c.bottom)}; }
-
 // Every point a side or row probe of the body samples lies inside the map,
 // so that no probe reads a fall-back. The points of one probe lie on a line
 // between its first and last point.
-bool ProbesInsideMap(const Character& c, const World& w, const ProbePlace& at) {
+bool ProbesInsideMap(const Character& c, const World& w) {
   const int64_t s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
-  const int64_t down = s * (int64_t{c.baseHeight} - 1), across = s * (int64_t{c.baseWidth} - 1);
+  const int64_t left = Trunc(c.x), right = Trunc(c.right), top = Trunc(c.y), bottom = Trunc(c.bottom);
+  const int64_t across = left + s * (int64_t{c.baseWidth} - 1), down = top + s * (int64_t{c.baseHeight} - 1);
   const int64_t columns = std::min(int64_t{w.blocks.WidthCells()}, int64_t{1} << w.blocks.Shift());
-  const int64_t width = columns * 32, height = int64_t{w.blocks.HeightCells()} * 32;
-  const auto inside = [width, height](int64_t px, int64_t py) { return px >= 0 && px < width && py >= 0 && py < height; };
-  return inside(at.left, at.top) && inside(at.right, at.top) && inside(at.left, at.top + down) &&
-         inside(at.right, at.top + down) && inside(at.left + across, at.top) && inside(at.left, at.bottom) &&
-         inside(at.left + across, at.bottom);
+  return std::min({left, right, across}) >= 0 && std::max({left, right, across}) < columns * 32 &&
+         std::min({top, bottom, down}) >= 0 && std::max({top, bottom, down}) < int64_t{w.blocks.HeightCells()} * 32;
 }
 
 }  // namespace
@@ -282,9 +278,11 @@ int BlockPassX(Character& c, World& w, OpenEdges& open) {
   if (c.PassesBlocks()) return 0;
   const bool clear = !c.blockedLeft && !c.blockedRight;
   const int result = BlockPassX(c, w);
-  if (!clear || result != 0 || c.blockedLeft || c.blockedRight) return result;
-  open.sides = PlaceOf(c);
-  open.sidesOpen = ProbesInsideMap(c, w, open.sides);
+  if (!clear || result != 0 || c.blockedLeft || c.blockedRight || !ProbesInsideMap(c, w)) return result;
+  open.sidesOpen = true;
+  open.sidesX = c.x;
+  open.sidesRight = c.right;
+  open.sidesTop = Trunc(c.y);
   return result;
 }
 
@@ -293,22 +291,24 @@ int BlockPassY(Character& c, World& w, OpenEdges& open) {
   if (c.PassesBlocks()) return 0;
   const bool clear = !c.blockedUp && !c.blockedDown;
   const int result = BlockPassY(c, w);
-  if (!clear || result != 0 || c.blockedUp || c.blockedDown) return result;
-  open.rows = PlaceOf(c);
-  open.rowsOpen = ProbesInsideMap(c, w, open.rows);
+  if (!clear || result != 0 || c.blockedUp || c.blockedDown || !ProbesInsideMap(c, w)) return result;
+  open.rowsOpen = true;
+  open.rowsX = c.x;
+  open.rowsRight = c.right;
+  open.rowsY = c.y;
+  open.rowsBottom = c.bottom;
   return result;
 }
 
 int RepushX(Character& c, World& w, const OpenEdges& open) {
-  if (open.sidesOpen) {
-    const ProbePlace now = PlaceOf(c);
-    if (now.left == open.sides.left && now.right == open.sides.right && now.top == open.sides.top) return 0;
-  }
+  if (open.sidesOpen && c.x == open.sidesX && c.right == open.sidesRight && Trunc(c.y) == open.sidesTop) return 0;
   return RepushX(c, w);
 }
 
 int RepushY(Character& c, World& w, const OpenEdges& open) {
-  if (open.rowsOpen && PlaceOf(c) == open.rows) return 0;
+  if (open.rowsOpen && c.x == open.rowsX && c.right == open.rowsRight && c.y == open.rowsY &&
+      c.bottom == open.rowsBottom)
+    return 0;
   return RepushY(c, w);
 }
 
