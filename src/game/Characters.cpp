@@ -69,16 +69,17 @@ int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& r
   // After the think, which sets the character's own velocity: a rider adds
   // its platform's displacement to it and so moves along with the platform.
   if (!blockCharacter && e.riding) objects::FollowRidden(e, platforms_);
+  objects::OpenEdges open;
   const int b = e.MoveX(w);
-  const int c = objects::BlockPassX(e, w);
+  const int c = objects::BlockPassX(e, w, open);
   objects::ApplyGravity(e, w.units);
   const int h = e.MoveY(w);
-  const int k = objects::BlockPassY(e, w);
+  const int k = objects::BlockPassY(e, w, open);
   bool crushed = false;
   if (!blockCharacter) {
     const int m = objects::PlatformCollision(e, w, platforms_);
-    objects::RepushX(e, w);
-    objects::RepushY(e, w);
+    objects::RepushX(e, w, open);
+    objects::RepushY(e, w, open);
     crushed = m == objects::kCrushed || (e.blockedLeft && e.blockedRight) ||
               (e.blockedUp && e.blockedDown);
   }

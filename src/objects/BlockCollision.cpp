@@ -1,5 +1,6 @@
 #include "objects/BlockCollision.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "objects/Trunc.h"
@@ -29,10 +30,17 @@ int Mod32(int v) { return v % 32; }
 
 namespace {
 
+struct Probe {
+  int cell;
+  int cls;  // the class of `cell`
+};
+
 // Samples giantScale + 1 points from `first`, `step` pixels apart along one
-// axis; the highest class wins, ties to the earliest point or, with
-// `middle` >= 0, to the point nearest it.
-int ProbePoints(const Character& c, const World& w, int px, int py, bool vertical, int middle) {
+// axis; the highest class wins, ties to the earliest point or, along a row,
+// to the point nearest `middle`. One instance for each axis: the probes run
+// several times per character and sub-step.
+template <bool vertical>
+Probe ProbePoints(const Character& c, const World& w, int px, int py, int middle) {
   const int s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
   const int step = vertical ? c.baseHeight - 1 : c.baseWidth - 1;
   int best = w.blocks.IndexAt(px, py), bestClass = -1, bestDistance = 0;
@@ -48,17 +56,34 @@ int ProbePoints(const Character& c, const World& w, int px, int py, bool vertica
       bestDistance = distance;
     }
   }
-  return best;
+  return {best, bestClass};
+}
+
+// The class of the cell a push acts on, which the probe found already. A
+// cell outside the map is looked up once more, so that every use of its
+// fall-back is noted.
+int ClassOfProbed(const Character& c, const World& w, const Probe& p) {
+  return static_cast<unsigned>(p.cell) < static_cast<unsigned>(w.blocks.CellCount()) ? p.cls
+                                                                                     : ClassOf(c, w, p.cell);
+}
+
+// The column `px` from the top of the body down.
+Probe ProbeSide(const Character& c, const World& w, int px) { return ProbePoints<true>(c, w, px, Trunc(c.y), 0); }
+
+// The row `py` from the left of the body to its right.
+Probe ProbeRow(const Character& c, const World& w, int py) {
+  const int left = Trunc(c.x), right = Trunc(c.right);
+  return ProbePoints<false>(c, w, left, py, (left + right) / 2);
 }
 
 }  // namespace
 
 int ProbeVertical(const Character& c, const World& w, int x, int top) {
-  return ProbePoints(c, w, x, top, true, 0);
+  return ProbePoints<true>(c, w, x, top, 0).cell;
 }
 
 int ProbeHorizontal(const Character& c, const World& w, int left, int right, int y) {
-  return ProbePoints(c, w, left, y, false, (left + right) / 2);
+  return ProbePoints<false>(c, w, left, y, (left + right) / 2).cell;
 }
 
 int ProbeFeet(const Character& c, const World& w) {
@@ -121,8 +146,7 @@ void HitCeiling(Character& c, World& w) {
 
 int PushLeftSide(Character& c, World& w) {
   const int x = Trunc(c.x);
-  const int cell = ProbeVertical(c, w, x, Trunc(c.y));
-  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeSide(c, w, x)));
   if (o == kDie) return kPushDies;
   if (o == kPush) {
     c.blockedLeft = 1;
@@ -135,8 +159,7 @@ int PushLeftSide(Character& c, World& w) {
 
 int PushRightSide(Character& c, World& w) {
   const int r = Trunc(c.right);
-  const int cell = ProbeVertical(c, w, r, Trunc(c.y));
-  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeSide(c, w, r)));
   if (o == kDie) return kPushDies;
   if (o == kPush) {
     c.blockedRight = 1;
@@ -148,9 +171,7 @@ int PushRightSide(Character& c, World& w) {
 }
 
 int PushCeiling(Character& c, World& w) {
-  const int y = Trunc(c.y);
-  const int cell = ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), y);
-  const Outcome o = Resolve(c, ClassOf(c, w, cell));
+  const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.y))));
   if (o == kDie) return kPushDies;
   if (o == kPush) HitCeiling(c, w);
   return 0;
@@ -162,10 +183,9 @@ void TakeFeetCell(Character& c, const World& w) {
 }
 
 int PushFloor(Character& c, World& w) {
-  const int b = Trunc(c.bottom);
-  const int cell = ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), b);
-  c.standingOn = cell;
-  const int cls = ClassOf(c, w, cell);
+  const Probe floor = ProbeRow(c, w, Trunc(c.bottom));
+  c.standingOn = floor.cell;
+  const int cls = ClassOfProbed(c, w, floor);
   if (cls == kPassable) {
     c.fallCount += 1;
     if (c.fallCount >= 6 * w.units.n && !(c.party == 1 && c.riding)) {
@@ -220,21 +240,76 @@ int RepushX(Character& c, World& w) {
 
 int RepushY(Character& c, World& w) {
   if (c.PassesBlocks()) return 0;
-  const int b = Trunc(c.bottom);
-  const int floor = ClassOf(c, w, ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), b));
+  const int floor = ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.bottom)));
   if (floor != kPassable) {
     if (floor == kDeadly) TakeFeetCell(c, w);
     if (Resolve(c, floor) == kDie) return kPushDies;
     TakeFeetCell(c, w);
     Land(c, w);
   }
-  const int y = Trunc(c.y);
-  const int ceiling = ClassOf(c, w, ProbeHorizontal(c, w, Trunc(c.x), Trunc(c.right), y));
+  const int ceiling = ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.y)));
   if (ceiling != kPassable) {
     if (Resolve(c, ceiling) == kDie) return kPushDies;
     HitCeiling(c, w);
   }
   return 0;
+}
+
+namespace {
+
+// Every point a side or row probe of the body samples lies inside the map,
+// so that no probe reads a fall-back. The points of one probe lie on a line
+// between its first and last point.
+bool ProbesInsideMap(const Character& c, const World& w) {
+  const int64_t s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
+  const int64_t left = Trunc(c.x), right = Trunc(c.right), top = Trunc(c.y), bottom = Trunc(c.bottom);
+  const int64_t across = left + s * (int64_t{c.baseWidth} - 1), down = top + s * (int64_t{c.baseHeight} - 1);
+  const int64_t columns = std::min(int64_t{w.blocks.WidthCells()}, int64_t{1} << w.blocks.Shift());
+  return std::min({left, right, across}) >= 0 && std::max({left, right, across}) < columns * 32 &&
+         std::min({top, bottom, down}) >= 0 && std::max({top, bottom, down}) < int64_t{w.blocks.HeightCells()} * 32;
+}
+
+}  // namespace
+
+// A push that acts marks the body blocked on its side, so a pass that starts
+// unblocked and ends so, without a death, found only open cells.
+int BlockPassX(Character& c, World& w, OpenEdges& open) {
+  open.sidesOpen = false;
+  if (c.PassesBlocks()) return 0;
+  const bool clear = !c.blockedLeft && !c.blockedRight;
+  const int result = BlockPassX(c, w);
+  if (!clear || result != 0 || c.blockedLeft || c.blockedRight || !ProbesInsideMap(c, w)) return result;
+  open.sidesOpen = true;
+  open.sidesX = c.x;
+  open.sidesRight = c.right;
+  open.sidesTop = Trunc(c.y);
+  return result;
+}
+
+int BlockPassY(Character& c, World& w, OpenEdges& open) {
+  open.rowsOpen = false;
+  if (c.PassesBlocks()) return 0;
+  const bool clear = !c.blockedUp && !c.blockedDown;
+  const int result = BlockPassY(c, w);
+  if (!clear || result != 0 || c.blockedUp || c.blockedDown || !ProbesInsideMap(c, w)) return result;
+  open.rowsOpen = true;
+  open.rowsX = c.x;
+  open.rowsRight = c.right;
+  open.rowsY = c.y;
+  open.rowsBottom = c.bottom;
+  return result;
+}
+
+int RepushX(Character& c, World& w, const OpenEdges& open) {
+  if (open.sidesOpen && c.x == open.sidesX && c.right == open.sidesRight && Trunc(c.y) == open.sidesTop) return 0;
+  return RepushX(c, w);
+}
+
+int RepushY(Character& c, World& w, const OpenEdges& open) {
+  if (open.rowsOpen && c.x == open.rowsX && c.right == open.rowsRight && c.y == open.rowsY &&
+      c.bottom == open.rowsBottom)
+    return 0;
+  return RepushY(c, w);
 }
 
 void ScreenWallX(Player& p, World& w) {

@@ -36,6 +36,23 @@ int BlockPassY(Character& c, World& w);
 int RepushX(Character& c, World& w);
 int RepushY(Character& c, World& w);
 
+// What the block passes of one update found: whether each pushed nowhere,
+// all its probe points inside the map, and where the body stood. The blocks,
+// the switch flags and the body's size stay the same for the update, so a
+// repush of a body still standing there would probe the same open cells and
+// do nothing; it is skipped. The sides are probed down from the top pixel,
+// which the vertical moves in between may leave unchanged.
+struct OpenEdges {
+  bool sidesOpen = false, rowsOpen = false;
+  double sidesX = 0, sidesRight = 0;
+  int32_t sidesTop = 0;
+  double rowsX = 0, rowsRight = 0, rowsY = 0, rowsBottom = 0;
+};
+int BlockPassX(Character& c, World& w, OpenEdges& open);
+int BlockPassY(Character& c, World& w, OpenEdges& open);
+int RepushX(Character& c, World& w, const OpenEdges& open);
+int RepushY(Character& c, World& w, const OpenEdges& open);
+
 // Only while the camera axis scrolls by itself or is fixed, or the player flies.
 void ScreenWallX(Player& p, World& w);
 // 2 when a walking player is pushed off the bottom of the screen.

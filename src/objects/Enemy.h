@@ -11,7 +11,7 @@
 
 namespace vh::objects {
 
-class Enemy : public Character {
+class Enemy final : public Character {
  public:
   Enemy() = default;
 

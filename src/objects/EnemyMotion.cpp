@@ -29,7 +29,8 @@ int Enemy::MoveX(World& world) {
   // The move clamped the body to the map already; a second clamp changes it
   // only when it is wider than the map.
   if (width > world.cameraX.mapPixels) ClampX(world, kClampMap);
-  UpdateBoxes();
+  // No box update: MoveY always follows in the same update and places the
+  // boxes, and nothing reads them in between.
   return r == kAtMapEdge ? 4 : r;
 }
 

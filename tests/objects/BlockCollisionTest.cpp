@@ -185,6 +185,23 @@ TEST_F(BlockCollision, ARepushTriesTheRightSideFirst) {
   EXPECT_EQ(player.right, w.ColX(4) - 1);
 }
 
+// The passes note the edges they found open; a repush skips only a body that
+// still stands where they were noted, so one moved into a wall is pushed out.
+TEST_F(BlockCollision, ARepushWithOpenEdgesStillPushesABodyThatMovedIntoAWall) {
+  Settle(player, 30);
+  w.Solid(6, 11);
+  player.ClearBlocked();
+  OpenEdges open;
+  EXPECT_EQ(BlockPassX(player, w.world, open), 0);
+  EXPECT_EQ(BlockPassY(player, w.world, open), 0);
+  EXPECT_TRUE(open.sidesOpen);
+  player.x = w.ColX(6) + 4;
+  player.ClampX(w.world, kClampStage);
+  EXPECT_EQ(RepushX(player, w.world, open), 0);
+  EXPECT_EQ(player.blockedRight, 1);
+  EXPECT_EQ(player.right, w.ColX(6) - 1);
+}
+
 TEST(BlockMapRange, AnIndexOutsideTheMapReadsCellZero) {
   BlockMap map;
   map.Reset(64, 35, 6);

@@ -1,5 +1,7 @@
 #include "game/view/GameView.h"
 
+#include <vector>
+
 #include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/Blit.h"
@@ -45,15 +47,23 @@ class Pass {
       if (ShowsItem(item, w_)) DrawItem(dd_, dst_, item, item.ScreenPosIn(w_));
   }
 
+  // The characters the pass draws, in list order: the defeated ones (their
+  // defeat animation) and the living ones on screen. Most of a long list is
+  // off screen, so one walk over it serves both layers and the carried marks.
+  void FindDrawnCharacters() {
+    for (const objects::Enemy& e : s_.Characters())
+      if (e.dead || ShowsCharacter(e, w_)) drawn_.push_back(&e);
+  }
+
   void Characters(int layer) {
-    for (const objects::Enemy& e : s_.Characters()) {
-      if (LayerOf(e.def.drawOrder) != layer) continue;
-      if (e.dead) {
-        DrawDeath(dd_, dst_, e, e.ScreenPosIn(w_), false);
-      } else if (ShowsCharacter(e, w_)) {
-        const objects::ScreenPos at = e.ScreenPosIn(w_);
-        DrawEnemy(dd_, dst_, e, at);
-        if (ShowsHpBar(e)) DrawHpBar(dd_, dst_, e, at);
+    for (const objects::Enemy* e : drawn_) {
+      if (LayerOf(e->def.drawOrder) != layer) continue;
+      const objects::ScreenPos at = e->ScreenPosIn(w_);
+      if (e->dead) {
+        DrawDeath(dd_, dst_, *e, at, false);
+      } else {
+        DrawEnemy(dd_, dst_, *e, at);
+        if (ShowsHpBar(*e)) DrawHpBar(dd_, dst_, *e, at);
       }
     }
   }
@@ -62,10 +72,9 @@ class Pass {
   void CarriedMarks(int layer) {
     if (counters_.carriedMarks <= kMarksShownAbove) return;
     const int picture = (counters_.carriedMarks / kMarkPictureFrames) % 2;
-    for (const objects::Enemy& e : s_.Characters()) {
-      if (LayerOf(e.def.drawOrder) != layer || e.carried.Empty() || Hidden(e) || !ShowsCharacter(e, w_))
-        continue;
-      DrawItemMark(dd_, dst_, e.carried.itemDef.graphic, picture, e.ScreenPosIn(w_), e.drawWidth);
+    for (const objects::Enemy* e : drawn_) {
+      if (e->dead || LayerOf(e->def.drawOrder) != layer || e->carried.Empty() || Hidden(*e)) continue;
+      DrawItemMark(dd_, dst_, e->carried.itemDef.graphic, picture, e->ScreenPosIn(w_), e->drawWidth);
     }
   }
 
@@ -105,6 +114,7 @@ class Pass {
   const PlaySession& s_;
   const objects::World& w_;
   const ViewCounters& counters_;
+  std::vector<const objects::Enemy*> drawn_;
 };
 
 }  // namespace
@@ -114,6 +124,7 @@ void DrawGameView(draw::DrawDevice& dd, const PlaySession& session, const ViewCo
   DrawBackground(dd, dd.BackBuffer, ctx.background, session.World());
   if (pass.stageHidden) return;
   Pass p(dd, session, counters);
+  p.FindDrawnCharacters();
   DrawBlocks(dd, dd.BackBuffer, session.World(), 0);
   p.Player(0);
   p.Items();
