@@ -38,6 +38,9 @@ class Menus : public ::testing::Test {
            (std::string("vh_menus_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root);
     fs::copy(VH_GAME_DIR, root, fs::copy_options::recursive);
+    // Each test lays out the worlds it plays; the built-in ones would add stages.
+    fs::remove_all(root / "data");
+    fs::create_directories(root / "data");
     construction = stage::DefaultConstructionConfig();
     construction.musicEnabled = 0;
     construction.worldCount = 30;

@@ -109,7 +109,7 @@ PaletteBuildResult BuildPaletteFromSource(std::string_view text, Palette& palett
   } catch (const InputError& error) {
     result.error = error.what();
   } catch (const std::bad_alloc&) {
-    result.error = "out of memory";
+    result.error = "not enough memory";
   }
   return result;
 }
