@@ -72,12 +72,7 @@ void StoreShownItem(const PropertyPage& page, const PageTarget& target, const st
 }
 
 stage::NameTable& LayerNames(stage::Palette& palette, Layer layer) {
-  switch (layer) {
-    case Layer::kBlock: return palette.blockNames;
-    case Layer::kCharacter: return palette.charNames;
-    case Layer::kItem: return palette.itemNames;
-  }
-  return palette.blockNames;
+  return stage::NameTableOf(palette, static_cast<int>(layer) - static_cast<int>(Layer::kBlock));
 }
 
 int ShownGraphic(const PropertyPage& page, const PageTarget& target) {

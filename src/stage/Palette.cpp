@@ -82,6 +82,11 @@ void ApplyPaletteDefaults(StageMap& map, bool placedOnly) {
   }
 }
 
+NameTable& NameTableOf(Palette& palette, int part) {
+  NameTable* tables[] = {&palette.blockNames, &palette.charNames, &palette.itemNames};
+  return *tables[part];
+}
+
 void BuildDefaultPalette(Palette& palette) {
   palette = Palette{};
   palette.entries[kPlayerEntry].chara.kind = kCharPlayer;

@@ -32,6 +32,9 @@ struct Palette {
   friend bool operator==(const Palette&, const Palette&) = default;
 };
 
+// The name tables by part: 0 blocks, 1 characters, 2 items.
+NameTable& NameTableOf(Palette& palette, int part);
+
 // Replaces an entry's message (bytes including the NUL) and its length field.
 void SetEntryMessage(Palette& palette, int entry, std::string_view message);
 

@@ -16,14 +16,6 @@ using namespace vh::stage;
 enum Layer { kBlockLayer, kCharLayer, kItemLayer, kLayerCount };
 constexpr std::array<const char*, kLayerCount> kLayerKeys = {"block", "character", "item"};
 
-NameTable& NamesOf(Palette& palette, Layer layer) {
-  switch (layer) {
-    case kBlockLayer: return palette.blockNames;
-    case kCharLayer: return palette.charNames;
-    default: return palette.itemNames;
-  }
-}
-
 int GraphicOf(const CellRecord& record, Layer layer) {
   switch (layer) {
     case kBlockLayer: return record.block.graphic;
@@ -42,7 +34,7 @@ void ReadName(const Json& value, const std::string& path, Layer layer, int graph
   EntryName name{};
   ReadFixedText(value, path, name.data(), name.size());
   if (name[0] == '\0') Refuse(path, "is empty; a picture's name has at least one character");
-  EntryName& slot = NamesOf(palette, layer)[graphic];
+  EntryName& slot = NameTableOf(palette, layer)[graphic];
   std::string& where = seen.givenAt[layer][graphic];
   if (!where.empty() && slot != name)
     Refuse(path, "differs from the name " + where + " gives picture " + std::to_string(graphic) +

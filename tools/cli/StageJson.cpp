@@ -33,11 +33,6 @@ Json NamesJson(const NameTable& names) {
   return out;
 }
 
-NameTable* NameTableOf(Palette& palette, int which) {
-  NameTable* tables[] = {&palette.blockNames, &palette.charNames, &palette.itemNames};
-  return tables[which];
-}
-
 void ReadNames(const Json& value, const std::string& path, NameTable& names) {
   const Json& array = ReadArray(value, path);
   if (array.size() != names.size()) Refuse(path, "expected " + std::to_string(names.size()) + " names");
@@ -187,7 +182,7 @@ void ReadPaletteDump(const Json& json, const std::string& path, Palette& out) {
   out = Palette{};
   ObjectReader names(in.Required("names"), in.PathOf("names"));
   for (int which = 0; which < 3; ++which)
-    ReadNames(names.Required(kNameTableKeys[which]), names.PathOf(kNameTableKeys[which]), *NameTableOf(out, which));
+    ReadNames(names.Required(kNameTableKeys[which]), names.PathOf(kNameTableKeys[which]), NameTableOf(out, which));
   names.Finish();
   const Json& entries = ReadArray(in.Required("entries"), in.PathOf("entries"));
   if (entries.size() != kPaletteEntryCount)
