@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace vh::platform {
 namespace {
 
@@ -10,7 +12,9 @@ namespace fs = std::filesystem;
 class InstanceLockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / "vh_instance_lock_test";
+    // ctest runs each case in its own process at the same time, so each needs its own folder.
+    dir_ = fs::temp_directory_path() /
+           ("vh_lock_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::create_directories(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
