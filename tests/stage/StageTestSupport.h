@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 namespace vh::stage::test {
@@ -20,9 +22,9 @@ class TempDir {
  public:
   TempDir() {
     static std::atomic<int> counter{0};
+    // ctest runs cases side by side in separate processes: the process id keeps their folders apart.
     path_ = std::filesystem::temp_directory_path() /
-            ("vh_stage_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-             std::to_string(reinterpret_cast<std::uintptr_t>(this)) + "_" + std::to_string(counter++));
+            ("vh_stage_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
   }
