@@ -257,16 +257,21 @@ int RepushY(Character& c, World& w) {
 
 namespace {
 
+bool Within(double v, double limit) { return v >= 0 && v < limit; }
+
 // Every point a side or row probe of the body samples lies inside the map,
 // so that no probe reads a fall-back. The points of one probe lie on a line
-// between its first and last point.
+// between its first and last point. For v >= 0 and whole k, Trunc(v) + k
+// lies in [0, limit) exactly when v + k does, so the test needs no
+// truncation; a body at a negative position is simply not taken as inside.
 bool ProbesInsideMap(const Character& c, const World& w) {
-  const int64_t s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
-  const int64_t left = Trunc(c.x), right = Trunc(c.right), top = Trunc(c.y), bottom = Trunc(c.bottom);
-  const int64_t across = left + s * (int64_t{c.baseWidth} - 1), down = top + s * (int64_t{c.baseHeight} - 1);
-  const int64_t columns = std::min(int64_t{w.blocks.WidthCells()}, int64_t{1} << w.blocks.Shift());
-  return std::min({left, right, across}) >= 0 && std::max({left, right, across}) < columns * 32 &&
-         std::min({top, bottom, down}) >= 0 && std::max({top, bottom, down}) < int64_t{w.blocks.HeightCells()} * 32;
+  const double s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
+  const double across = c.x + s * (c.baseWidth - 1), down = c.y + s * (c.baseHeight - 1);
+  const double columns =
+      static_cast<double>(std::min(int64_t{w.blocks.WidthCells()}, int64_t{1} << w.blocks.Shift())) * 32.0;
+  const double rows = w.blocks.HeightCells() * 32.0;
+  return Within(c.x, columns) && Within(c.right, columns) && Within(across, columns) && Within(c.y, rows) &&
+         Within(c.bottom, rows) && Within(down, rows);
 }
 
 }  // namespace
