@@ -1,6 +1,6 @@
 #include "objects/BlockCollision.h"
 
-#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 
 #include "objects/Trunc.h"
@@ -255,35 +255,16 @@ int RepushY(Character& c, World& w) {
   return 0;
 }
 
-namespace {
-
-bool Within(double v, double limit) { return v >= 0 && v < limit; }
-
-// Every point a side or row probe of the body samples lies inside the map,
-// so that no probe reads a fall-back. The points of one probe lie on a line
-// between its first and last point. For v >= 0 and whole k, Trunc(v) + k
-// lies in [0, limit) exactly when v + k does, so the test needs no
-// truncation; a body at a negative position is simply not taken as inside.
-bool ProbesInsideMap(const Character& c, const World& w) {
-  const double s = c.def.giantScale < 1 ? 1 : c.def.giantScale;
-  const double across = c.x + s * (c.baseWidth - 1), down = c.y + s * (c.baseHeight - 1);
-  const double columns =
-      static_cast<double>(std::min(int64_t{w.blocks.WidthCells()}, int64_t{1} << w.blocks.Shift())) * 32.0;
-  const double rows = w.blocks.HeightCells() * 32.0;
-  return Within(c.x, columns) && Within(c.right, columns) && Within(across, columns) && Within(c.y, rows) &&
-         Within(c.bottom, rows) && Within(down, rows);
-}
-
-}  // namespace
-
 // A push that acts marks the body blocked on its side, so a pass that starts
-// unblocked and ends so, without a death, found only open cells.
+// unblocked and ends so, without a death, found only open cells. A pass that
+// read a fall-back must be repeated, so that every use of it is noted.
 int BlockPassX(Character& c, World& w, OpenEdges& open) {
   open.sidesOpen = false;
   if (c.PassesBlocks()) return 0;
   const bool clear = !c.blockedLeft && !c.blockedRight;
+  const std::size_t noted = w.fallbacks.Count();
   const int result = BlockPassX(c, w);
-  if (!clear || result != 0 || c.blockedLeft || c.blockedRight || !ProbesInsideMap(c, w)) return result;
+  if (!clear || result != 0 || c.blockedLeft || c.blockedRight || w.fallbacks.Count() != noted) return result;
   open.sidesOpen = true;
   open.sidesX = c.x;
   open.sidesRight = c.right;
@@ -295,8 +276,9 @@ int BlockPassY(Character& c, World& w, OpenEdges& open) {
   open.rowsOpen = false;
   if (c.PassesBlocks()) return 0;
   const bool clear = !c.blockedUp && !c.blockedDown;
+  const std::size_t noted = w.fallbacks.Count();
   const int result = BlockPassY(c, w);
-  if (!clear || result != 0 || c.blockedUp || c.blockedDown || !ProbesInsideMap(c, w)) return result;
+  if (!clear || result != 0 || c.blockedUp || c.blockedDown || w.fallbacks.Count() != noted) return result;
   open.rowsOpen = true;
   open.rowsX = c.x;
   open.rowsRight = c.right;

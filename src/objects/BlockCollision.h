@@ -36,8 +36,8 @@ int BlockPassY(Character& c, World& w);
 int RepushX(Character& c, World& w);
 int RepushY(Character& c, World& w);
 
-// What the block passes of one update found: whether each pushed nowhere,
-// all its probe points inside the map, and where the body stood. The blocks,
+// What the block passes of one update found: whether each pushed nowhere
+// without reading a fall-back cell, and where the body stood. The blocks,
 // the switch flags and the body's size stay the same for the update, so a
 // repush of a body still standing there would probe the same open cells and
 // do nothing; it is skipped. The sides are probed down from the top pixel,

@@ -202,6 +202,22 @@ TEST_F(BlockCollision, ARepushWithOpenEdgesStillPushesABodyThatMovedIntoAWall) {
   EXPECT_EQ(player.right, w.ColX(6) - 1);
 }
 
+// A pass whose probes read a cell outside the map notes no open edges, so
+// the repush reads it again and every use of the fall-back is counted.
+TEST_F(BlockCollision, APassThatReadOutsideTheMapIsRepeatedByTheRepush) {
+  w.world.fallbacks = base::RangeFallbacks(base::RangeFallbacks::Policy::kCount);
+  player.y = -8;
+  player.bottom = player.y + player.height - 1;
+  player.ClearBlocked();
+  OpenEdges open;
+  EXPECT_EQ(BlockPassY(player, w.world, open), 0);
+  EXPECT_FALSE(open.rowsOpen);
+  const std::size_t noted = w.world.fallbacks.Count();
+  EXPECT_GT(noted, 0u);
+  EXPECT_EQ(RepushY(player, w.world, open), 0);
+  EXPECT_GT(w.world.fallbacks.Count(), noted);
+}
+
 TEST(BlockMapRange, AnIndexOutsideTheMapReadsCellZero) {
   BlockMap map;
   map.Reset(64, 35, 6);
