@@ -12,8 +12,8 @@
 
 namespace vh::objects {
 
-// The conversions outside the range of int32: NaN is 0, the rest saturate.
-inline int32_t TruncOutOfRange(double v) {
+// The same in plain C++, for every input: NaN is 0, values beyond int32 saturate.
+inline int32_t TruncChecked(double v) {
   if (v != v) return 0;
   if (v <= -2147483648.0) return std::numeric_limits<int32_t>::min();
   if (v >= 2147483647.0) return std::numeric_limits<int32_t>::max();
@@ -27,9 +27,9 @@ inline int32_t Trunc(double v) {
 #if defined(__SSE2__)
   const int32_t t = _mm_cvttsd_si32(_mm_set_sd(v));
   if (t != std::numeric_limits<int32_t>::min()) [[likely]] return t;
-  return TruncOutOfRange(v);
+  return TruncChecked(v);
 #else
-  return TruncOutOfRange(v);
+  return TruncChecked(v);
 #endif
 }
 

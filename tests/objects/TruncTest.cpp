@@ -12,7 +12,8 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
 
 // Toward zero in range, saturating outside it, and 0 for NaN, including the
-// values next to the edges where the fast conversion hands over.
+// values next to the edges where the fast conversion hands over; the plain
+// C++ version answers the same.
 TEST(Trunc, IsDefinedForEveryDouble) {
   const struct {
     double v;
@@ -38,7 +39,10 @@ TEST(Trunc, IsDefinedForEveryDouble) {
       {std::nan(""), 0},
       {-std::nan(""), 0},
   };
-  for (const auto& c : cases) EXPECT_EQ(Trunc(c.v), c.expected) << c.v;
+  for (const auto& c : cases) {
+    EXPECT_EQ(Trunc(c.v), c.expected) << c.v;
+    EXPECT_EQ(TruncChecked(c.v), c.expected) << c.v;
+  }
 }
 
 }  // namespace
