@@ -26,16 +26,12 @@ int ClassOf(const Character& c, const World& w, int cell) { return w.BlockClassA
 
 int Mod32(int v) { return v % 32; }
 
-}  // namespace
-
-namespace {
-
 struct Probe {
   int cell;
   int cls;  // the class of `cell`
 };
 
-// Samples giantScale + 1 points from `first`, `step` pixels apart along one
+// Samples giantScale + 1 points from (px, py), `step` pixels apart along one
 // axis; the highest class wins, ties to the earliest point or, along a row,
 // to the point nearest `middle`. One instance for each axis: the probes run
 // several times per character and sub-step.
@@ -77,14 +73,6 @@ Probe ProbeRow(const Character& c, const World& w, int py) {
 }
 
 }  // namespace
-
-int ProbeVertical(const Character& c, const World& w, int x, int top) {
-  return ProbePoints<true>(c, w, x, top, 0).cell;
-}
-
-int ProbeHorizontal(const Character& c, const World& w, int left, int right, int y) {
-  return ProbePoints<false>(c, w, left, y, (left + right) / 2).cell;
-}
 
 int ProbeFeet(const Character& c, const World& w) {
   const int s = c.def.giantScale < 1 ? 1 : c.def.giantScale;

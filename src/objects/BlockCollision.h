@@ -12,10 +12,6 @@ namespace vh::objects {
 
 inline constexpr int kPushDies = 2;
 
-// The cell of highest class down a vertical line from `top` (first from the
-// top wins a tie) or along a horizontal one (the point nearest the middle wins).
-int ProbeVertical(const Character& c, const World& w, int x, int top);
-int ProbeHorizontal(const Character& c, const World& w, int left, int right, int y);
 // The cell under the feet that the player stands on.
 int ProbeFeet(const Character& c, const World& w);
 // Whether any corner cell of the body is deadly or solid.
