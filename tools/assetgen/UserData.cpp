@@ -1,11 +1,9 @@
 #include <cstdio>
-#include <fstream>
-#include <memory>
-#include <sstream>
+#include <string>
 #include <system_error>
 
 #include "Generators.h"
-#include "PaletteSource.h"
+#include "StageBuild.h"
 #include "stage/ConstructionConfig.h"
 #include "stage/Palette.h"
 #include "stage/PaletteFile.h"
@@ -14,16 +12,10 @@
 namespace vh::assetgen {
 
 bool ReadDefaultPalette(const std::filesystem::path& source, stage::Palette& palette) {
-  std::ifstream in(source, std::ios::binary);
-  if (!in) {
-    std::fprintf(stderr, "vh_assetgen: cannot read %s\n", source.c_str());
-    return false;
-  }
-  std::stringstream text;
-  text << in.rdbuf();
-  const cli::PaletteBuildResult built = cli::BuildPaletteFromSource(text.str(), palette);
-  if (!built.ok) std::fprintf(stderr, "vh_assetgen: %s: %s\n", source.c_str(), built.error.c_str());
-  return built.ok;
+  std::string error;
+  if (cli::LoadAnyPalette(source, palette, error)) return true;
+  std::fprintf(stderr, "vh_assetgen: %s\n", error.c_str());
+  return false;
 }
 
 // The user folders for stages, replays and palettes, and the default palette
