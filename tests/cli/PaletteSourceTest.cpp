@@ -6,34 +6,27 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "PaletteSource.h"
+#include "StageBuild.h"
 
 namespace vh::cli {
 namespace {
 
 using namespace vh::stage;
 
-std::string ReadText(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 std::unique_ptr<Palette> ShippedPalette() {
   const char* data = std::getenv("VH_TEST_DATA");
   if (data == nullptr) return nullptr;
   const auto source = std::filesystem::path(data) / ".." / ".." / "tools" / "assetgen" / "palette" / "default.json";
   auto palette = std::make_unique<Palette>();
-  const PaletteBuildResult built = BuildPaletteFromSource(ReadText(source), *palette);
-  EXPECT_TRUE(built.ok) << built.error;
-  return built.ok ? std::move(palette) : nullptr;
+  std::string error;
+  const bool loaded = LoadAnyPalette(source, *palette, error);
+  EXPECT_TRUE(loaded) << error;
+  return loaded ? std::move(palette) : nullptr;
 }
 
 bool AnyEntry(const Palette& palette, const std::function<bool(const CellRecord&)>& test) {
