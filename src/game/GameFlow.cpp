@@ -51,7 +51,6 @@ void GameFlow::Enter(const input::InputState& input, FlowFrame& out) {
   if (runBegins_) {
     out.requests.loadSurfaces = true;
     ResetRunProgress(progress_, mode_);
-    waitCount_ = 0;
     session_.ReleaseButtons();
     out.requests.emptyReplayLogs = mode_.playMode != kPlayModeReplay;
     UseLife(progress_, mode_);
@@ -79,7 +78,6 @@ void GameFlow::StageStart(FlowFrame& out) {
     return;
   }
   session_.EndStageStartBanner();
-  waitCount_ = 0;
   Go(GameState::kPlay);
 }
 
@@ -122,10 +120,12 @@ void GameFlow::FadeOut(FlowFrame& out) {
   subState_ = kEntering;
 }
 
+// Every stage set-up leads into the banner, which counts from its start.
 void GameFlow::Go(GameState state, int32_t subState) {
   state_ = state;
   subState_ = subState;
   if (state == GameState::kFadeIn || state == GameState::kFadeOut) fadeFrame_ = 0;
+  if (state == GameState::kStageStart) waitCount_ = 0;
 }
 
 bool GameFlow::PauseOrHotKeys(uint16_t directKeys, FlowFrame& out) {

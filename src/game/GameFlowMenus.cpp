@@ -123,7 +123,6 @@ void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFram
   if ((input.buttons & kDecide) != 0 && waitCount_ >= kClearRateFrames) {
     PlaySound(out, objects::kSoundDecide);
     out.requests.advanceAfterClear = true;
-    waitCount_ = 0;
     Go(GameState::kFadeOut);
     return;
   }

@@ -184,6 +184,38 @@ TEST(GameFlow, RetryRestoresTheStageStartAfterAnExtraLife) {
   EXPECT_EQ(run.progress.score, atStart.score);
 }
 
+// A retry sets the stage up again, and every set-up shows the whole banner,
+// however long the state it left had been counting.
+TEST(GameFlow, EverySetUpStartsTheBannerFromItsStart) {
+  struct Case {
+    const char* name;
+    std::function<stage::Stage&(TestStage&)> build;
+    GameState retryFrom;
+  };
+  const Case cases[] = {
+      {"clear display", [](TestStage& t) -> stage::Stage& { return Corridor(t, " G"); }, GameState::kClearShow},
+      {"game over", [](TestStage& t) -> stage::Stage& { return DeadlyFloor(t); }, GameState::kGameOver},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestStage t;
+    FlowRun run(c.build(t), RunMode{2, false}, 1);
+    ASSERT_TRUE(run.Until(c.retryFrom, input::kRight));
+    for (int i = 0; i < 80; ++i) run.Step();
+    run.Step(0, 0, input::kKeySpace);
+    ASSERT_EQ(run.flow.State(), GameState::kPauseMenu);
+    run.Step();
+    run.Step(input::kUp);  // from continue up to retry
+    run.Step(0, kZ);
+    ASSERT_EQ(run.flow.State(), GameState::kStageStart);
+    int banners = 0, frames = 0;
+    for (; frames < 1000 && run.flow.State() == GameState::kStageStart; ++frames)
+      banners += run.Step().overlay.kind == OverlayKind::kBanner;
+    EXPECT_EQ(frames, kBannerFrames);
+    EXPECT_EQ(banners, kBannerFrames - 1);
+  }
+}
+
 // Misses on a deadly floor: a test play goes on forever, a normal run ends
 // in the game over when its lives are used up.
 TEST(GameFlow, LivesRunOutExceptInATestPlay) {
