@@ -24,6 +24,10 @@ bool ShowsShot(const objects::Shot& s, const objects::World& world, bool charact
 }
 
 void RunDownHpBar(objects::HpBar& bar) {
+  if (bar.fresh) {
+    bar.fresh = false;
+    return;
+  }
   bar.timer -= 1;
   if (bar.timer >= 60)
     bar.delta -= bar.decay;

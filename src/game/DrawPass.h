@@ -16,7 +16,7 @@ namespace vh::game {
 
 inline constexpr int32_t kViewWidth = 640;
 inline constexpr int32_t kViewHeight = 480;
-// The popup is shown while its timer, counted per drawn frame, is below this.
+// The frames the popup is drawn for.
 inline constexpr int32_t kPopupFrames = 120;
 
 // A sprite of the given size at `at` touches the 640 x 480 view.
@@ -35,11 +35,19 @@ bool ShowsItem(const objects::Item& item, const objects::World& world);
 // left out while the player is dead.
 bool ShowsShot(const objects::Shot& s, const objects::World& world, bool characterShot, bool playerDead);
 
+// The play frame counts a drawing before the view draws it, so each count
+// below includes the frame about to be drawn.
+
+// The popup's timer counts its drawings, this one included.
+inline bool ShowsPopup(int32_t timer) { return timer <= kPopupFrames; }
+
 // The bar is drawn with a shown, living character while its timer runs.
 inline bool ShowsHpBar(const objects::Character& c) { return c.dead == 0 && c.hpBar.timer > 0 && !Hidden(c); }
 
-// One drawn frame of the bar: the changed part shrinks over the first 60
-// frames, the remaining part alone shows for the last 60.
+// Counted before each drawing of the bar: the first shows it as the change
+// set it, each later one runs it down a frame further. The changed part
+// shrinks over the first 60 drawings, the remaining part alone shows for the
+// last 60.
 void RunDownHpBar(objects::HpBar& bar);
 
 }  // namespace vh::game

@@ -267,13 +267,20 @@ void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) 
 }
 
 // A defeated character that is always transparent has no picture to burst
-// and leaves at once; the others leave when their defeat animation ends.
+// and leaves at once; the others leave when their defeat animation ends,
+// its last picture kept for this frame's drawing.
 void PlaySession::FinishCharacters() {
+  finishedDefeats_.clear();
   std::vector<std::list<objects::Enemy>::iterator> finished;
   for (const auto it : order_) {
     objects::Enemy& e = *it;
     if (e.dead) {
-      if (e.alwaysTransparent || ++e.deathTimer > kEnemyDeathFrames) finished.push_back(it);
+      if (e.alwaysTransparent) {
+        finished.push_back(it);
+      } else if (++e.deathTimer > kEnemyDeathFrames) {
+        finishedDefeats_.push_back(e);
+        finished.push_back(it);
+      }
       continue;
     }
     if (e.active) e.anim.Advance();
@@ -282,7 +289,7 @@ void PlaySession::FinishCharacters() {
 }
 
 void PlaySession::CountPopupFrame() {
-  if (popup_.timer < kPopupFrames) popup_.timer += 1;
+  if (ShowsPopup(popup_.timer)) popup_.timer += 1;
 }
 
 void PlaySession::RunDownShownBars() {
@@ -292,6 +299,7 @@ void PlaySession::RunDownShownBars() {
 }
 
 void PlaySession::CountStillFrame() {
+  finishedDefeats_.clear();
   CountPopupFrame();
   RunDownShownBars();
 }

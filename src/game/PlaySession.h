@@ -116,6 +116,9 @@ class PlaySession : private objects::ActionHost {
   int32_t GroupsInView() const { return groupsInView_; }
   const std::deque<std::string>& Messages() const { return messages_; }
   const Popup& CurrentPopup() const { return popup_; }
+  // Characters whose defeat animation ended in this frame: gone from the
+  // stage, their last picture still to be drawn.
+  const std::vector<objects::Enemy>& FinishedDefeats() const { return finishedDefeats_; }
 
  private:
   // What actions create (objects::ActionHost).
@@ -240,6 +243,7 @@ class PlaySession : private objects::ActionHost {
   int32_t suppressButtons_ = 0;
   std::deque<std::string> messages_;
   Popup popup_;
+  std::vector<objects::Enemy> finishedDefeats_;
   // Characters that may act in the running sub-step, in list order: the
   // sleeping majority of a large list is looked at once per sub-step only.
   std::vector<std::list<objects::Enemy>::iterator> blockCandidates_, otherCandidates_;

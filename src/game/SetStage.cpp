@@ -176,6 +176,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   endedShots_ = 0;
   messages_.clear();
   popup_ = Popup{};
+  finishedDefeats_.clear();
 
   frameCount_ = 0;
   groupsInView_ = 0;

@@ -21,6 +21,7 @@ int Character::ApplyHpChange(int delta) {
     hpBar.length = hpNow * 50 / hp;
     hpBar.delta = static_cast<double>(delta) * 50 / hp;
     hpBar.decay = hpBar.delta / 60;
+    hpBar.fresh = true;
   }
   return 0;
 }

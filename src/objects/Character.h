@@ -17,10 +17,11 @@ inline constexpr int kInvincibleHp = 255;
 inline constexpr int32_t kNoCell = -1;
 
 struct HpBar {
-  int32_t timer = 0;
+  int32_t timer = 0;  // drawn frames left, the next one included
   double delta = 0;
   double decay = 0;
   int32_t length = 0;
+  bool fresh = false;  // set by a change: its first drawing shows it as it was set
 };
 
 // Sub-steps left during which another character's body does no contact damage.

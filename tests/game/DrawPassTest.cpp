@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "TestStage.h"
 #include "game/DrawPass.h"
@@ -35,12 +36,14 @@ TEST(DrawPass, HpBarsRunDownOnlyWhileTheirCharacterIsShown) {
     double delta;  // of the enemy in view
   };
   // A 1-point hit on 3 hit points: delta -50/3, decay a sixtieth of that.
+  // The state after k frames is the one the k-th drawing shows.
   const double d0 = -50.0 / 3;
-  const Case cases[] = {{1, 119, d0 - d0 / 60},
-                        {59, 61, d0 - 59 * (d0 / 60)},
-                        {60, 60, d0 - 60 * (d0 / 60)},
-                        {61, 59, 0.0},
-                        {120, 0, 0.0},
+  const Case cases[] = {{1, 120, d0},
+                        {60, 61, d0 - 59 * (d0 / 60)},
+                        {61, 60, d0 - 60 * (d0 / 60)},
+                        {62, 59, 0.0},
+                        {120, 1, 0.0},
+                        {121, 0, 0.0},
                         {130, 0, 0.0}};
   for (const Case& c : cases) {
     TestStage t;
@@ -58,7 +61,7 @@ TEST(DrawPass, ThePlayersBarRunsDownWhileItLives) {
   Play play(t.Build(TwoEnemies()));
   play.session.MutablePlayer().ApplyHpChange(-2);
   play.Frames(30);
-  EXPECT_EQ(play.session.Player().hpBar.timer, 90);
+  EXPECT_EQ(play.session.Player().hpBar.timer, 91);
 }
 
 // Outside the play state the view is drawn with everything standing still
@@ -73,10 +76,10 @@ TEST(DrawPass, AStillFrameCountsThePopupAndTheBarsOnly) {
   const objects::Animation anim = e.anim, playerAnim = play.session.Player().anim;
   const int32_t popup = play.session.CurrentPopup().timer;
   for (int i = 0; i < 10; ++i) play.session.CountStillFrame();
-  EXPECT_EQ(e.hpBar.timer, 110);
+  EXPECT_EQ(e.hpBar.timer, 111);
   EXPECT_EQ(Nth(play, 1).hpBar.timer, 0) << "never hit";
-  EXPECT_EQ(play.session.Player().hpBar.timer, 110);
-  EXPECT_EQ(play.session.CurrentPopup().timer, std::min(popup + 10, kPopupFrames));
+  EXPECT_EQ(play.session.Player().hpBar.timer, 111);
+  EXPECT_EQ(play.session.CurrentPopup().timer, std::min(popup + 10, kPopupFrames + 1));
   EXPECT_EQ(e.anim, anim);
   EXPECT_EQ(play.session.Player().anim, playerAnim);
 }
@@ -94,6 +97,54 @@ TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirA
     play.Frames(1);
     EXPECT_EQ(play.session.Characters().size(), 1u) << transparent;
   }
+}
+
+// What each drawing shows for: the popup and a hit-point bar 120 drawn
+// frames, a defeat 11 with its quarters 40 pixels apart in the last.
+TEST(DrawPass, EachDrawingLastsItsFullLength) {
+  struct Case {
+    const char* name;
+    std::function<void(Play&)> start;
+    std::function<bool(const PlaySession&)> drawn;
+    int frames;
+  };
+  const auto defeatDrawn = [](const PlaySession& s) {
+    return s.Characters().front().dead != 0 || !s.FinishedDefeats().empty();
+  };
+  const Case cases[] = {
+      {"popup", [](Play&) {}, [](const PlaySession& s) { return ShowsPopup(s.CurrentPopup().timer); },
+       kPopupFrames},
+      {"hit-point bar", [](Play& p) { Nth(p, 0).ApplyHpChange(-1); },
+       [](const PlaySession& s) { return ShowsHpBar(s.Characters().front()); }, 120},
+      {"defeat", [](Play& p) { Nth(p, 0).dead = 1; }, defeatDrawn, kEnemyDeathFrames + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestStage t;
+    t.Legend('p', [](stage::StageMap& m, int i) {  // the player starts on a message
+      m.SetChar(i, test::PlayerDef());
+      m.SetItem(i, test::ItemDef(), "hello");
+    });
+    std::vector<std::string> rows = TwoEnemies();
+    rows[13] = "  p";
+    Play play(t.Build(rows));
+    c.start(play);
+    int drawn = 0;
+    for (int i = 0; i < 200; ++i) {
+      play.Frames(1);
+      if (!c.drawn(play.session)) break;
+      ++drawn;
+    }
+    EXPECT_EQ(drawn, c.frames);
+  }
+  TestStage t;
+  Play play(t.Build(TwoEnemies()));
+  Nth(play, 0).dead = 1;
+  play.Frames(kEnemyDeathFrames + 1);
+  ASSERT_EQ(play.session.FinishedDefeats().size(), 1u);
+  EXPECT_EQ(play.session.FinishedDefeats().front().deathTimer, kEnemyDeathFrames + 1);
+  play.Frames(1);
+  EXPECT_TRUE(play.session.FinishedDefeats().empty());
 }
 
 // A shot standing in view animates once per frame, with the drawing, however

@@ -66,6 +66,8 @@ class Pass {
         if (ShowsHpBar(*e)) DrawHpBar(dd_, dst_, *e, at);
       }
     }
+    for (const objects::Enemy& e : s_.FinishedDefeats())
+      if (LayerOf(e.def.drawOrder) == layer) DrawDeath(dd_, dst_, e, e.ScreenPosIn(w_), false);
   }
 
   // Every 96 passes the marks show for the last 32, two pictures of 16 each.

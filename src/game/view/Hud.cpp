@@ -102,7 +102,7 @@ void DrawTimer(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, int32_t timeL
 
 void DrawPopup(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const Popup& popup,
                const objects::Player& player, objects::ScreenPos at, draw::SystemFont* font) {
-  if (popup.timer >= kPopupFrames) return;
+  if (!ShowsPopup(popup.timer)) return;
   const int centre = at.left + player.drawWidth / 2;
   const std::string text = MessageBytes(popup.text);
   if (!text.empty()) {

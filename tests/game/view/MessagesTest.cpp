@@ -8,6 +8,7 @@
 #include "GoldenPicture.h"
 #include "ViewDevice.h"
 #include "draw/SystemFont.h"
+#include "game/DrawPass.h"
 #include "game/TestStage.h"
 #include "game/view/Hud.h"
 #include "game/view/MessageText.h"
@@ -70,14 +71,14 @@ TEST_F(Messages, PopupTextSitsInAWindowJustAboveThePlayerUntilItsTimeIsUp) {
   const draw::Size size = MeasureMessage(fonts->Message(), text);
   const int left = at.left + p.drawWidth / 2 - size.w / 2;
   const int top = at.top - 3 - size.h;
-  DrawPopup(dd(), dd().BackBuffer, Popup{text, 0, 119}, p, at, &fonts->Message());
+  DrawPopup(dd(), dd().BackBuffer, Popup{text, 0, kPopupFrames}, p, at, &fonts->Message());
   EXPECT_EQ(At(left - 1, top - 1), Colour(draw::kPalFrame)) << "frame corner";
   EXPECT_EQ(At(left + size.w, top + size.h), Colour(draw::kPalFrame))
       << "frame corner 3 pixels above the sprite";
   EXPECT_EQ(At(left + size.w / 2, at.top - 2), Colour(draw::kPalBlack));
   EXPECT_GT(Count({left, top, size.w, size.h}, Colour(draw::kPalWhite)), 20) << "the text";
   draw::DDClear(dd(), dd().BackBuffer, draw::kPalBlack);
-  DrawPopup(dd(), dd().BackBuffer, Popup{text, 0, 120}, p, at, &fonts->Message());
+  DrawPopup(dd(), dd().BackBuffer, Popup{text, 0, kPopupFrames + 1}, p, at, &fonts->Message());
   EXPECT_EQ(Count({0, 0, 640, 480}, Colour(draw::kPalBlack)), 640 * 480);
 }
 
