@@ -4,10 +4,8 @@
 // faction overlap and neither has a guard entry for the other,
 //  1. the character loses the player's CharDef.damage hit points and the
 //     player loses the character's (hit points 255 never change);
-//  2. each is knocked back with the other's CharDef.impact: horizontally in
-//     the direction the other moves (its vx), or away from the other's body
-//     centre when it does not move sideways; vertically only by a flying
-//     other's vy (a walking body's vy is gravity, not a push);
+//  2. each is knocked back with the other's CharDef.impact in the direction
+//     the other moves (its vx, vy): a body that stands still pushes nobody;
 //  3. both keep a contactGuard entry for the other for 30 frames
 //     (30 x subSteps sub-steps), during which they touch without effect.
 // A character brought to 0 hit points is defeated (SoundId 10 and the defeat
@@ -15,40 +13,23 @@
 // player who survives hears SoundId 9. Dying characters, characters hidden by
 // their appearance flag, platforms (becomesBlock 1) and pairs with neither
 // damage nor impact take no part.
-#include <cmath>
-
 #include "game/PlaySession.h"
 #include "objects/Physics.h"
 
 namespace vh::game {
 
-namespace {
-
-struct Push {
-  double dx = 0, dy = 0;
-};
-
-// The direction `from` pushes `to` in.
-Push PushDirection(const objects::Character& from, const objects::Character& to) {
-  const double dy = from.flying ? from.vy : 0;
-  if (from.vx != 0) return {from.vx, dy};
-  const double fromCentre = from.x + from.width / 2.0, toCentre = to.x + to.width / 2.0;
-  if (toCentre == fromCentre) return {static_cast<double>(from.FacingSign()), dy};
-  return {toCentre > fromCentre ? 1.0 : -1.0, dy};
-}
-
-}  // namespace
-
 int PlaySession::ContactWith(objects::Enemy& e, const input::InputState& input) {
   objects::Player& p = player_;
   const int toEnemy = p.def.damage, toPlayer = e.def.damage;
   if (toEnemy == 0 && toPlayer == 0 && p.def.impact == 0 && e.def.impact == 0) return kResultNone;
-  const Push onPlayer = PushDirection(e, p), onEnemy = PushDirection(p, e);
   const int guard = world_.units.n30;
   p.AddGuard(e.id, guard);
   e.AddGuard(p.id, guard);
-  objects::ImpactStart(p, world_.units, e.def.impact, onPlayer.dx, onPlayer.dy);
-  objects::ImpactStart(e, world_.units, p.def.impact, onEnemy.dx, onEnemy.dy);
+  // Both pushes take the motion from before either: a knock-back stops the
+  // vertical motion it opposes.
+  const double playerVx = p.vx, playerVy = p.vy;
+  objects::ImpactStart(p, world_.units, e.def.impact, e.vx, e.vy);
+  objects::ImpactStart(e, world_.units, p.def.impact, playerVx, playerVy);
   int result = kResultNone;
   if (toEnemy != 0 && e.ApplyHpChange(-toEnemy) == 1) {
     world_.PlaySound(objects::kSoundDefeat);

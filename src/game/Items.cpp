@@ -54,7 +54,12 @@ int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
       return kResultMiss;
     }
   }
-  if (objects::ApplyPlayerChanges(player_, world_, d) != 0) return kResultMiss;
+  const objects::PlayerChange change = objects::ApplyPlayerChanges(player_, world_, d);
+  if (change.killed) return kResultMiss;
+  // A player landing from flight meets, in this sub-step, the characters its
+  // taller body now touches.
+  const int contact = change.walksAgain ? BodyContact(input) : kResultNone;
+  if (contact == kResultMiss) return kResultMiss;
   const auto scroll = [this](objects::CameraAxis& axis, int setting, double bodyPos, int size) {
     if (setting == kUnchanged) return;
     axis.SetAutoScroll(setting, world_.units.nd);
@@ -73,7 +78,7 @@ int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
   const bool modal = !text.empty() && d.messagePause != 0;
   if (!text.empty()) ShowText(text, modal);
   if (modal) return kResultMessage;
-  return goal ? kResultClear : kResultNone;
+  return goal ? kResultClear : contact;
 }
 
 int PlaySession::PlayerAgainstItems(const input::InputState& input) {

@@ -166,6 +166,8 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   for (objects::Enemy& e : characters_) e.ComputeScreenRect(world_);
   RebuildFactionLists();
 
+  // The total adds the items' values, as taking them does: counting each item
+  // once would rate a stage of items worth 5 at 500%.
   clearItemsTotal_ = 0;
   const auto clearValue = [](const stage::ItemDef& d) { return d.graphic != 0 && d.score > 0 ? d.score : 0; };
   for (const objects::Enemy& e : characters_) clearItemsTotal_ += clearValue(e.carried.itemDef);

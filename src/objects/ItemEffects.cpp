@@ -41,7 +41,7 @@ void RepushByPosition(Player& p, World& w) {
 
 }  // namespace
 
-void SetFlight(Player& p, World& w, int flight) {
+bool SetFlight(Player& p, World& w, int flight) {
   const bool flewBefore = p.flying != 0;
   p.def.flight = static_cast<int8_t>(flight);
   ApplyPlayerFlightShape(p, true);
@@ -59,7 +59,9 @@ void SetFlight(Player& p, World& w, int flight) {
     RepushX(p, w);
     RepushY(p, w);
     p.ClearBlocked();
-  } else if (p.flying) {
+    return true;
+  }
+  if (p.flying) {
     p.airborne = 1;
     if (!flewBefore) {
       p.y += growth;
@@ -67,6 +69,7 @@ void SetFlight(Player& p, World& w, int flight) {
     }
     if (flight == 2) RepushByPosition(p, w);
   }
+  return false;
 }
 
 void ItemWarp(Player& p, World& w, const stage::ItemDef& item) {
@@ -83,15 +86,18 @@ void ItemWarp(Player& p, World& w, const stage::ItemDef& item) {
   }
 }
 
-int ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item) {
+PlayerChange ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item) {
+  PlayerChange change;
   const int hp = p.def.hp;
   if (item.hpChangePercent != 0 && hp != kInvincibleHp &&
-      p.ApplyHpChange(item.hpChangePercent * hp / 100) == 1)
-    return 2;
+      p.ApplyHpChange(item.hpChangePercent * hp / 100) == 1) {
+    change.killed = true;
+    return change;
+  }
   if (Changes(item.giantScale)) ApplySize(p, w, item.giantScale);
   if (Changes(item.damage)) p.def.damage = static_cast<uint8_t>(item.damage);
   if (Changes(item.impact)) p.def.impact = item.impact;
-  if (Changes(item.flight)) SetFlight(p, w, item.flight);
+  if (Changes(item.flight)) change.walksAgain = SetFlight(p, w, item.flight);
   if (Changes(item.speed)) {
     p.walkSpeed = item.speed / w.units.nd;
     p.def.speed = item.speed;
@@ -104,7 +110,7 @@ int ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item) {
     p.def.maxSpeed = item.maxSpeed;
     p.maxSpeed = item.maxSpeed / w.units.nd;
   }
-  return 0;
+  return change;
 }
 
 void AddItemActions(Player& p, const stage::ItemDef& item, const input::InputState& input,

@@ -9,10 +9,16 @@
 
 namespace vh::objects {
 
-// 2 when the hit-point change leaves the player with none (the rest is then
-// not applied), else 0.
-int ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item);
-void SetFlight(Player& p, World& w, int flight);
+// What an item's changes to the player leave for the play frame to follow up.
+struct PlayerChange {
+  bool killed = false;      // the hit-point change left none; the rest was not applied
+  bool walksAgain = false;  // a flying player walks again in a taller body
+};
+
+PlayerChange ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item);
+// True when a flying player walks again: its body grew upwards, so the
+// caller meets the characters it now touches.
+bool SetFlight(Player& p, World& w, int flight);
 void ItemWarp(Player& p, World& w, const stage::ItemDef& item);
 void AddItemActions(Player& p, const stage::ItemDef& item, const input::InputState& input,
                     const Units& units);

@@ -53,6 +53,25 @@ TEST(Items, ClearRateItemsAreTakenOnceAndCounted) {
   EXPECT_EQ(ClearRateOf(play.session.ClearItemsTaken(), play.session.ClearItemsTotal()), 100);
 }
 
+// The rate weighs each item by its value, so taking every item is 100%.
+TEST(Items, ClearRateWeighsItemsByTheirValue) {
+  struct Case {
+    int walkFrames;
+    int taken;
+    int rate;
+  };
+  for (const Case c : {Case{20, 5, 83}, Case{120, 6, 100}}) {
+    TestStage t;
+    Place(t, 'f', Item([](stage::ItemDef& d) { d.score = 5; }));
+    Place(t, 'c', Item([](stage::ItemDef& d) { d.score = 1; }));
+    Play play(t.Build(Corridor("f    c   #")));
+    EXPECT_EQ(play.session.ClearItemsTotal(), 6);
+    play.Frames(c.walkFrames, input::kRight);
+    EXPECT_EQ(play.session.ClearItemsTaken(), c.taken) << c.walkFrames;
+    EXPECT_EQ(ClearRateOf(play.session.ClearItemsTaken(), play.session.ClearItemsTotal()), c.rate);
+  }
+}
+
 TEST(Items, TimeItemsAddSecondsUpToSixHundred) {
   TestStage t;
   t.Settings([](stage::StageSettings& s) { s.timeLimit = 595; });
@@ -178,14 +197,56 @@ TEST(Items, TheWarpPutsThePlayerAtTheStageCell) {
   EXPECT_NEAR(p.y, (5 + 10) * 32 + 8, 1);
 }
 
+// A large flying player takes a walking item just below a hovering
+// character: its body grows upwards into the character, and they meet in
+// that very sub-step (one per frame here).
+TEST(Items, LandingFromFlightMeetsTheCharactersTouchedAtOnce) {
+  TestStage t;
+  t.Settings([](stage::StageSettings& s) { stage::UpdateDerivedPhysics(s, 1); });
+  t.Legend('P', [](stage::StageMap& m, int i) {
+    stage::CharDef d = test::PlayerDef();
+    d.giantScale = 2;
+    d.flight = 1;
+    m.SetChar(i, d);
+  });
+  t.Legend('e', [](stage::StageMap& m, int i) {
+    stage::CharDef d = test::EnemyDef();
+    d.flight = 1;
+    d.damage = 3;
+    m.SetChar(i, d);
+  });
+  Place(t, 'w', Item([](stage::ItemDef& d) { d.flight = 0; }));
+  std::vector<std::string> rows = Corridor("");
+  rows[11] = "     e";
+  rows[12] = "      w";
+  Play play(t.Build(rows));
+  const objects::Player& p = play.session.Player();
+  ASSERT_EQ(p.flying, 1);
+  // Up to where the flying body passes under the character and the taller
+  // walking one would not.
+  const int rise = play.session.Characters().front().contactBox.bottom + 12;
+  for (int i = 0; i < 20 && p.y > rise; ++i) play.Frames(1, input::kUp);
+  int taken = -1, hurt = -1;
+  for (int i = 0; i < 200 && hurt < 0; ++i) {
+    play.Frames(1, input::kRight);
+    if (taken < 0 && play.session.Items().empty()) taken = i;
+    if (p.hpNow < 10) hurt = i;
+  }
+  ASSERT_GE(taken, 0);
+  EXPECT_EQ(p.flying, 0);
+  EXPECT_EQ(hurt, taken);
+}
+
 class BodyContact : public testing::Test {
  protected:
-  Play& Start(int enemyDamage, int enemyHp, bool carriesGoal) {
+  Play& Start(int enemyDamage, int enemyHp, bool carriesGoal,
+              const std::function<void(stage::CharDef&)>& change = {}) {
     t.Legend('e', [=](stage::StageMap& m, int i) {
       stage::CharDef d = test::EnemyDef();
       d.damage = static_cast<uint8_t>(enemyDamage);
       d.hp = static_cast<uint8_t>(enemyHp);
       d.impact = 2;
+      if (change) change(d);
       m.SetChar(i, d);
       if (carriesGoal) m.SetItem(i, Item([](stage::ItemDef& g) { g.stageClear = 0; }), {});
     });
@@ -202,19 +263,63 @@ class BodyContact : public testing::Test {
   std::unique_ptr<Play> play;
 };
 
-TEST_F(BodyContact, HurtsBothWaysOnceAndKnocksThePlayerBack) {
+TEST_F(BodyContact, HurtsBothWaysOnce) {
   Play& p = Start(2, 3, false);
   const objects::Enemy& e = p.session.Characters().front();
   WalkUntil(p, [&](const FrameResult&) { return p.session.Player().hpNow < 10; });
   EXPECT_EQ(p.session.Player().hpNow, 8);
   EXPECT_EQ(e.hpNow, 2);
-  EXPECT_LT(p.session.Player().knockVx, 0);
   EXPECT_EQ(std::count(p.sounds.begin(), p.sounds.end(), objects::kSoundHit), 1);
   p.Frames(20, input::kRight);  // walks through it while guarded
   EXPECT_EQ(p.session.Player().hpNow, 8);
   p.Frames(40);  // the guard runs out away from the character
   for (int i = 0; i < 100 && p.session.Player().hpNow == 8; ++i) p.Frames(1, input::kLeft);
   EXPECT_LT(p.session.Player().hpNow, 8);
+}
+
+// Each is pushed by the other's impact the way the other moves: a body that
+// stands still pushes nobody.
+TEST(BodyContactKnockBack, GoesTheWayTheOtherMoves) {
+  struct Case {
+    const char* name;
+    int enemyMoveType;   // 0 stands, 2 walks straight on (here to the left)
+    uint16_t playerKeys;
+    int playerPushed;    // sign of the player's knockVx
+    int enemyPushed;     // sign of the character's knockVx
+  };
+  const Case cases[] = {
+      {"the player walks into a standing character", 0, input::kRight, 0, 1},
+      {"a character walks into the standing player", 2, 0, -1, 0},
+  };
+  const auto sign = [](double v) { return (v > 0) - (v < 0); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestStage t;
+    t.Legend('e', [&c](stage::StageMap& m, int i) {
+      stage::CharDef d = test::EnemyDef();
+      d.damage = 1;
+      d.impact = 2;
+      d.moveType = static_cast<int8_t>(c.enemyMoveType);
+      d.speed = 2;
+      d.facing = 0;
+      m.SetChar(i, d);
+    });
+    t.Legend('P', [](stage::StageMap& m, int i) {
+      stage::CharDef d = test::PlayerDef();
+      d.damage = 1;
+      d.impact = 2;
+      m.SetChar(i, d);
+    });
+    Play play(t.Build(Corridor("   e")));
+    for (int i = 0; i < 300 && play.session.Player().hpNow == 10; ++i) play.Frames(1, c.playerKeys);
+    ASSERT_EQ(play.session.Player().hpNow, 9);
+    const objects::Player& p = play.session.Player();
+    const objects::Enemy& e = play.session.Characters().front();
+    EXPECT_EQ(sign(p.knockVx), c.playerPushed);
+    EXPECT_EQ(p.knockVy, 0);
+    EXPECT_EQ(sign(e.knockVx), c.enemyPushed);
+    EXPECT_EQ(e.knockVy, 0);
+  }
 }
 
 TEST_F(BodyContact, DefeatingACharacterAppliesTheItemItCarries) {

@@ -104,7 +104,7 @@ TEST(ItemEffects, PercentHitPointChangeAndSize) {
                     &item.inertiaType, &item.maxSpeed, &item.scrollX, &item.scrollY})
     *f = kUnchanged;
   item.hpChangePercent = -50;
-  EXPECT_EQ(ApplyPlayerChanges(p, w.world, item), 0);
+  EXPECT_FALSE(ApplyPlayerChanges(p, w.world, item).killed);
   EXPECT_EQ(p.hpNow, 2);
   item.hpChangePercent = 0;
   item.giantScale = 4;
@@ -114,7 +114,7 @@ TEST(ItemEffects, PercentHitPointChangeAndSize) {
   EXPECT_DOUBLE_EQ(p.bottom, feet);
   item.giantScale = kUnchanged;
   item.hpChangePercent = -100;
-  EXPECT_EQ(ApplyPlayerChanges(p, w.world, item), 2);
+  EXPECT_TRUE(ApplyPlayerChanges(p, w.world, item).killed);
 }
 
 TEST(ItemEffects, FlightChangesTheBodyAndBack) {
@@ -122,11 +122,11 @@ TEST(ItemEffects, FlightChangesTheBodyAndBack) {
   Player p;
   InitPlayer(p, w.world, 0, test::PlayerDef(), 5, 8, {});
   const double feet = p.bottom;
-  SetFlight(p, w.world, 2);
+  EXPECT_FALSE(SetFlight(p, w.world, 2));
   EXPECT_EQ(p.flying, 1);
   EXPECT_EQ(p.height, 16);
   EXPECT_DOUBLE_EQ(p.bottom, feet);
-  SetFlight(p, w.world, 0);
+  EXPECT_TRUE(SetFlight(p, w.world, 0));
   EXPECT_EQ(p.flying, 0);
   EXPECT_EQ(p.height, 24);
   EXPECT_DOUBLE_EQ(p.bottom, feet);
