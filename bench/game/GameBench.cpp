@@ -1,6 +1,6 @@
 // Logic frames per second of the play simulation at hit-test level 10: a
 // typical stage run through by a scripted player, and the largest character
-// list asleep outside the view.
+// list asleep outside the view; and what copying the play state costs.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -46,6 +46,44 @@ void BM_FiftyThousandSleepingCharacters(benchmark::State& state) {
   RunFrames(state, stage, 1 << 30);
 }
 BENCHMARK(BM_FiftyThousandSleepingCharacters)->Unit(benchmark::kMillisecond);
+
+// A session 300 frames into the typical stage: what a search copies.
+struct MidRun {
+  MidRun() : session(progress, RunMode{0, true}) {
+    session.SetStage(stage);
+    input::InputState in;
+    for (int frame = 0; frame < 300; ++frame) {
+      ScriptedInput(in, frame);
+      session.RunPlayFrame(in, 0);
+    }
+  }
+  const stage::Stage stage = TypicalStage();
+  PlayProgress progress;
+  PlaySession session;
+};
+
+void BM_SnapshotTypicalStage(benchmark::State& state) {
+  static const MidRun run;
+  for (auto _ : state) {
+    PlayProgress progress = run.progress;
+    PlaySession copy(run.session, progress);
+    benchmark::DoNotOptimize(copy.FrameCount());
+  }
+  state.counters["characters"] = static_cast<double>(run.session.Characters().size());
+}
+BENCHMARK(BM_SnapshotTypicalStage)->Unit(benchmark::kMicrosecond);
+
+void BM_RestoreTypicalStage(benchmark::State& state) {
+  static const MidRun run;
+  PlayProgress progress;
+  PlaySession target(progress, RunMode{0, true});
+  target.SetStage(run.stage);
+  for (auto _ : state) {
+    target.Restore(run.session);
+    benchmark::DoNotOptimize(target.FrameCount());
+  }
+}
+BENCHMARK(BM_RestoreTypicalStage)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vh::game

@@ -11,6 +11,24 @@ namespace vh::game {
 GameFlow::GameFlow(PlayProgress& progress, RunMode mode, const stage::Stage& stage, bool runBegins)
     : progress_(progress), mode_(mode), stage_(stage), session_(progress, mode), runBegins_(runBegins) {}
 
+GameFlow::GameFlow(const GameFlow& o, PlayProgress& progress)
+    : progress_(progress),
+      mode_(o.mode_),
+      stage_(o.stage_),
+      session_(o.session_, progress),
+      runBegins_(o.runBegins_),
+      state_(o.state_),
+      subState_(o.subState_),
+      waitCount_(o.waitCount_),
+      fadeFrame_(o.fadeFrame_),
+      savedState_(o.savedState_),
+      savedSubState_(o.savedSubState_),
+      nextScene_(o.nextScene_),
+      replayRestart_(o.replayRestart_),
+      cursor_(o.cursor_),
+      hotKeys_(o.hotKeys_),
+      stageHiddenWhilePaused_(o.stageHiddenWhilePaused_) {}
+
 FlowFrame GameFlow::Step(input::InputState& input, uint16_t directKeys, SubStepSource* replay) {
   FlowFrame out;
   if (state_ == GameState::kEntry) Enter(input, out);

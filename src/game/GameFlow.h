@@ -18,6 +18,9 @@ class GameFlow {
   // follows after a clear replaces its content in place. `runBegins` is false
   // when the game scene came from itself (a stage change within the run).
   GameFlow(PlayProgress& progress, RunMode mode, const stage::Stage& stage, bool runBegins);
+  // A copy that goes on exactly as `other` would, into `progress`; give it a
+  // copy of other's progress for a run of its own.
+  GameFlow(const GameFlow& other, PlayProgress& progress);
   GameFlow(const GameFlow&) = delete;
   GameFlow& operator=(const GameFlow&) = delete;
 

@@ -73,7 +73,7 @@ int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
   if (d.effectSound > 0 && sound >= 0) world_.PlaySound(sound);
   objects::AddItemActions(player_, d, input, world_.units);
   const bool goal = d.stageClear != kNoGoal;
-  if (goal) clearNextStage_ = d.stageClear == 0 ? progress_.stage + 1 : d.stageClear;
+  if (goal) clearNextStage_ = d.stageClear == 0 ? progress_->stage + 1 : d.stageClear;
   const std::string text = MessageText(item.message);
   const bool modal = !text.empty() && d.messagePause != 0;
   if (!text.empty()) ShowText(text, modal);
@@ -122,14 +122,14 @@ NextState PlaySession::CloseMessage() {
 }
 
 bool PlaySession::AccountClear() {
-  progress_.clearRate = ClearRateOf(clearItemsTaken_, clearItemsTotal_);
-  const bool extraLife = AddClearRate(progress_);
+  progress_->clearRate = ClearRateOf(clearItemsTaken_, clearItemsTotal_);
+  const bool extraLife = AddClearRate(*progress_);
   if (extraLife) ShowText("1UP!!", false);
   return extraLife;
 }
 
 void PlaySession::RetryFromPause(const input::InputState& input) {
-  RestoreStageStart(progress_);
+  RestoreStageStart(*progress_);
   SetStage(*stage_, input);
 }
 

@@ -258,7 +258,7 @@ void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) 
     return;
   }
   if (++player_.deathTimer <= kPlayerDeathFrames) return;
-  if (mode_.playMode == kPlayModeReplay || UseLife(progress_, mode_)) {
+  if (mode_.playMode == kPlayModeReplay || UseLife(*progress_, mode_)) {
     SetStage(*stage_, input);
     out.next = NextState::kStageStart;
   } else {

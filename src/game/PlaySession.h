@@ -46,9 +46,15 @@ struct Popup {
 
 class PlaySession : private objects::ActionHost {
  public:
-  PlaySession(PlayProgress& progress, RunMode mode) : progress_(progress), mode_(mode) {}
+  PlaySession(PlayProgress& progress, RunMode mode) : progress_(&progress), mode_(mode) {}
+  // A copy that plays on exactly as `other` would, into `progress`; give it a
+  // copy of other's progress for a run of its own.
+  PlaySession(const PlaySession& other, PlayProgress& progress);
   PlaySession(const PlaySession&) = delete;
   PlaySession& operator=(const PlaySession&) = delete;
+  // Takes the whole play state of `other`, the values of its progress
+  // record included; this session keeps playing into its own record.
+  void Restore(const PlaySession& other);
 
   // Builds the runtime world from `stage`, which must outlive the session's
   // use of it (a retry sets it up again). False when memory ran out: the
@@ -107,7 +113,7 @@ class PlaySession : private objects::ActionHost {
   const std::array<std::vector<objects::Shot*>, kFactionCount>& ShotsByFaction() const {
     return shotsByFaction_;
   }
-  const PlayProgress& Progress() const { return progress_; }
+  const PlayProgress& Progress() const { return *progress_; }
   int32_t TimeLeft() const { return timeLeft_; }
   int32_t ClearItemsTaken() const { return clearItemsTaken_; }
   int32_t ClearItemsTotal() const { return clearItemsTotal_; }
@@ -210,7 +216,11 @@ class PlaySession : private objects::ActionHost {
   // Removes a character from the list, its side's list and the list order.
   void EraseCharacter(std::list<objects::Enemy>::iterator it);
 
-  PlayProgress& progress_;
+  // Copies the play state of `other`; the lists of pointers into its object
+  // lists are rebuilt to point into this session's.
+  void CopyState(const PlaySession& other);
+
+  PlayProgress* progress_;
   RunMode mode_;
   const stage::Stage* stage_ = nullptr;
   objects::World world_;

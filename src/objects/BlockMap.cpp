@@ -1,6 +1,7 @@
 #include "objects/BlockMap.h"
 
 #include <cstring>
+#include <stdexcept>
 
 namespace vh::objects {
 
@@ -18,14 +19,27 @@ void BlockMap::Reset(int widthCells, int heightCells, int shift) {
   width_ = widthCells;
   height_ = heightCells;
   shift_ = shift;
-  cells_.assign(static_cast<std::size_t>(heightCells) << shift, stage::BlockDef{});
-  classes_.assign(cells_.size(), ClassRecord(stage::BlockDef{}));
+  const std::size_t count = static_cast<std::size_t>(heightCells) << shift;
+  storage_ = std::make_shared<Storage>(Storage{std::vector<stage::BlockDef>(count),
+                                               std::vector<CellClass>(count, ClassRecord(stage::BlockDef{}))});
+  PointIntoStorage();
 }
 
 void BlockMap::Set(int index, const stage::BlockDef& block) {
   const auto i = static_cast<std::size_t>(index);
-  cells_.at(i) = block;
-  classes_[i] = ClassRecord(block);
+  if (storage_ == nullptr || i >= count_) throw std::out_of_range("block map cell");
+  if (storage_.use_count() > 1) {
+    storage_ = std::make_shared<Storage>(*storage_);
+    PointIntoStorage();
+  }
+  storage_->cells[i] = block;
+  storage_->classes[i] = ClassRecord(block);
+}
+
+void BlockMap::PointIntoStorage() {
+  cells_ = storage_->cells.data();
+  classes_ = storage_->classes.data();
+  count_ = storage_->cells.size();
 }
 
 BlockMap::CellClass BlockMap::ClassRecord(const stage::BlockDef& block) {
@@ -35,9 +49,8 @@ BlockMap::CellClass BlockMap::ClassRecord(const stage::BlockDef& block) {
 
 const stage::BlockDef& BlockMap::At(int index, base::RangeFallbacks& fallbacks) const {
   static const stage::BlockDef kEmpty{};
-  if (index >= 0 && static_cast<std::size_t>(index) < cells_.size())
-    return cells_[static_cast<std::size_t>(index)];
-  if (cells_.empty()) return kEmpty;
+  if (index >= 0 && static_cast<std::size_t>(index) < count_) return cells_[static_cast<std::size_t>(index)];
+  if (count_ == 0) return kEmpty;
   fallbacks.Note("block map");
   return cells_[0];
 }

@@ -4,9 +4,12 @@
 // Cell index of pixel (px, py) is (px >> 5) + ((py >> 5) << Shift()).
 // Next to the records the map keeps each cell's class in two bytes, so that
 // the many block tests of a logic step read a table eight times smaller.
+// Copies share the records: play never changes a block, so a copy of the
+// play state copies no map; Set gives a shared map records of its own first.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "base/RangeFallbacks.h"
@@ -26,7 +29,7 @@ class BlockMap {
   int WidthCells() const { return width_; }
   int HeightCells() const { return height_; }
   int Shift() const { return shift_; }
-  int CellCount() const { return static_cast<int>(cells_.size()); }
+  int CellCount() const { return static_cast<int>(count_); }
   int IndexOf(int col, int row) const { return col + (row << shift_); }
 
   // Index of the cell under a pixel; pixels are truncated toward zero.
@@ -49,8 +52,7 @@ class BlockMap {
   static int ClassOf(const stage::BlockDef& block, int faction, uint32_t activeFlags);
   // ClassOf of the cell's record.
   int ClassAt(int index, int faction, uint32_t activeFlags, base::RangeFallbacks& fallbacks) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= classes_.size())
-      return ClassOf(At(index, fallbacks), faction, activeFlags);
+    if (index < 0 || static_cast<std::size_t>(index) >= count_) return ClassOf(At(index, fallbacks), faction, activeFlags);
     const CellClass c = classes_[static_cast<std::size_t>(index)];
     if (c.hit == kShown) return ClassOf(cells_[static_cast<std::size_t>(index)], faction, activeFlags);
     return c.ignoreFaction == faction ? static_cast<int>(kPassable) : c.hit;
@@ -66,11 +68,20 @@ class BlockMap {
   };
   static CellClass ClassRecord(const stage::BlockDef& block);
 
+  struct Storage {
+    std::vector<stage::BlockDef> cells;
+    std::vector<CellClass> classes;
+  };
+  void PointIntoStorage();
+
   int width_ = 0;
   int height_ = 0;
   int shift_ = 0;
-  std::vector<stage::BlockDef> cells_;
-  std::vector<CellClass> classes_;
+  std::shared_ptr<Storage> storage_;
+  // Into storage_, which copies share: the tests read them without a detour.
+  const stage::BlockDef* cells_ = nullptr;
+  const CellClass* classes_ = nullptr;
+  std::size_t count_ = 0;
 };
 
 }  // namespace vh::objects

@@ -21,6 +21,12 @@ class PlatformSet {
   void Clear();
   void Add(Enemy* platform) { all_.push_back(platform); }
   void Remove(const Enemy* platform);
+  // Points at the same platforms in a copied character list: `of` gives the
+  // copy of each.
+  template <typename Of>
+  void Repoint(Of of) {
+    for (Enemy*& p : all_) p = of(p);
+  }
   // Recomputes the box around all platforms; call after they moved.
   void Refresh();
 

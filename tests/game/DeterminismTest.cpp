@@ -65,14 +65,11 @@ input::InputState ScriptedKeys(int f) {
   return test::Keys(directions, buttons);
 }
 
-std::vector<std::string> Trace(int frames) {
-  test::TestStage t;
-  PlayProgress progress;
-  PlaySession session(progress, RunMode{});
-  session.SetStage(BusyStage(t));
-  input::InputState history;
+// Plays frames [from, to) of the scripted keys; `history` carries the input
+// history from frame to frame.
+std::vector<std::string> Play(PlaySession& session, input::InputState& history, int from, int to) {
   std::vector<std::string> lines;
-  for (int f = 0; f < frames; ++f) {
+  for (int f = from; f < to; ++f) {
     input::InputState in = ScriptedKeys(f);
     in.history = history.history;
     in.historyHead = history.historyHead;
@@ -84,6 +81,15 @@ std::vector<std::string> Trace(int frames) {
   return lines;
 }
 
+std::vector<std::string> Trace(int frames) {
+  test::TestStage t;
+  PlayProgress progress;
+  PlaySession session(progress, RunMode{});
+  session.SetStage(BusyStage(t));
+  input::InputState history;
+  return Play(session, history, 0, frames);
+}
+
 TEST(Determinism, TheSameStageAndInputGiveTheSameStateEveryFrame) {
   const std::vector<std::string> first = Trace(900);
   const std::vector<std::string> second = Trace(900);
@@ -91,6 +97,25 @@ TEST(Determinism, TheSameStageAndInputGiveTheSameStateEveryFrame) {
   for (std::size_t i = 0; i < first.size(); ++i) ASSERT_EQ(first[i], second[i]) << "frame " << i;
   // The run does something: the player moved and the state changed over time.
   EXPECT_NE(first.front(), first.back());
+}
+
+// A session put back to a state it was in plays the same frames again.
+TEST(Determinism, ARestoredSessionPlaysThoseFramesAgain) {
+  test::TestStage t;
+  PlayProgress progress;
+  PlaySession session(progress, RunMode{});
+  session.SetStage(BusyStage(t));
+  input::InputState history;
+  Play(session, history, 0, 300);
+  PlayProgress savedProgress = progress;
+  const PlaySession saved(session, savedProgress);
+  const input::InputState savedHistory = history;
+  const std::vector<std::string> first = Play(session, history, 300, 700);
+  progress.score += 7;  // the run's progress moved on too
+  session.Restore(saved);
+  EXPECT_EQ(progress.score, savedProgress.score);
+  history = savedHistory;
+  EXPECT_EQ(Play(session, history, 300, 700), first);
 }
 
 TEST(StateDump, WritesThePlayerTheCountersAndTheCharacters) {
