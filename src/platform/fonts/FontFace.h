@@ -15,9 +15,10 @@ enum class GlyphRendering { Smooth, Mono };
 
 struct FaceMetrics {
   int ascent = 0;    // pixels above the baseline
-  int descent = 0;   // pixels below the baseline (positive)
+  int descent = 0;   // pixels below the baseline (positive), rounded away from it
   int height = 0;    // ascent + descent: the height of every rendered line
-  int lineSkip = 0;  // the face's recommended distance between baselines
+  int lineSkip = 0;  // the face's recommended distance between baselines; with
+                     // both extents rounded outwards, height may exceed it by one
 };
 
 class FontFace {
