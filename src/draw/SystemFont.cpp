@@ -207,7 +207,7 @@ std::unique_ptr<platform::FontFace> OpenSystemFace(platform::FontLibrary& librar
   const int cell = std::max(cellHeight, 1);
   std::unique_ptr<platform::FontFace> face;
   for (int size = cell; size >= 1; --size) {
-    face = platform::OpenJapaneseGothic(library, size, platform::GlyphRendering::Smooth, error);
+    face = platform::OpenJapaneseGothic(library, size, platform::GlyphRendering::SmoothLight, error);
     if (!face || face->Metrics().lineSkip <= cell) break;
   }
   return face;

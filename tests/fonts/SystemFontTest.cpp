@@ -162,10 +162,10 @@ TEST_F(SystemFontTest, LinesAreDrawnOneLineStepApart) {
   }
 }
 
-// The tails of g, j, p, q and y lie below the baseline, in the face's
-// descent; the font measures and draws the whole descent, so their ink is
-// there, with and without the glyph caches.
-TEST_F(SystemFontTest, DescendersAreDrawnBelowTheBaseline) {
+// The underscore and the tails of g, j, p, q and y lie below the baseline,
+// in the face's descent; the font measures and draws the whole descent, so
+// their ink is there, with and without the glyph caches.
+TEST_F(SystemFontTest, UnderscoresAndDescendersAreDrawnBelowTheBaseline) {
   InitDevice(32);
   std::string error;
   const auto face = OpenSystemFace(*library_, MessageFontDesc().charHeight, error);
@@ -175,7 +175,7 @@ TEST_F(SystemFontTest, DescendersAreDrawnBelowTheBaseline) {
     const char* text;
     const char* below;  // per character: 'v' reaches below the baseline, '.' does not
   };
-  const Case cases[] = {{"agb", ".v."}, {"gy", "vv"}, {"jpq", "vvv"}, {"xy", ".v"}};
+  const Case cases[] = {{"a_b", ".v."}, {"gy", "vv"}, {"jpq", "vvv"}, {"x_y", ".vv"}};
   constexpr int kLeft = 40, kTop = 100, kHalfWidth = 8;
   for (bool withCache : {false, true}) {
     auto font = MakeFont(withCache ? CachedDesc() : MessageFontDesc());

@@ -107,20 +107,24 @@ class TtfCoverage : public ::testing::Test {
 };
 
 TEST_F(TtfCoverage, RenderedLinesKeepAllTheInkOfTheRasteriser) {
+  // Light hinting can lift a stroke a row above the face's ascent at a few
+  // small sizes ('|' and '/' at 10 pixels); it serves the 16-pixel system font.
   const Rendering renderings[] = {
-      {GlyphRendering::Smooth, TTF_HINTING_NORMAL, 10}, {GlyphRendering::Smooth, TTF_HINTING_NORMAL, 16},
-      {GlyphRendering::Smooth, TTF_HINTING_NORMAL, 32}, {GlyphRendering::Mono, TTF_HINTING_MONO, 10},
-      {GlyphRendering::Mono, TTF_HINTING_MONO, 16},     {GlyphRendering::Mono, TTF_HINTING_MONO, 32},
+      {GlyphRendering::Smooth, TTF_HINTING_NORMAL, 10},     {GlyphRendering::Smooth, TTF_HINTING_NORMAL, 16},
+      {GlyphRendering::Smooth, TTF_HINTING_NORMAL, 32},     {GlyphRendering::Mono, TTF_HINTING_MONO, 10},
+      {GlyphRendering::Mono, TTF_HINTING_MONO, 16},         {GlyphRendering::Mono, TTF_HINTING_MONO, 32},
+      {GlyphRendering::SmoothLight, TTF_HINTING_LIGHT, 16}, {GlyphRendering::SmoothLight, TTF_HINTING_LIGHT, 32},
   };
   for (const Rendering& r : renderings) {
     ExpectWholeLines(*library_, r, {"a_b gy", "jpq,;|", "user_data/通常1-1_00.rpl3p432"});
   }
 }
 
-// The system font draws Shift-JIS texts with the smooth face at 16 pixels: no
-// character of them reaches outside the line.
+// The system font draws Shift-JIS texts with the light-hinted face at 16
+// pixels: no character of them reaches outside the line.
 TEST_F(TtfCoverage, EveryShiftJisCharacterIsWholeInTheSystemFontsLine) {
-  ExpectWholeLines(*library_, {GlyphRendering::Smooth, TTF_HINTING_NORMAL, 16}, ShiftJisRepertoire());
+  ExpectWholeLines(*library_, {GlyphRendering::SmoothLight, TTF_HINTING_LIGHT, 16},
+                   ShiftJisRepertoire());
 }
 
 }  // namespace

@@ -15,11 +15,26 @@ std::shared_ptr<TtfSession> TtfSession::Start(std::string& error) {
 
 TtfSession::~TtfSession() { TTF_Quit(); }
 
+namespace {
+
+int HintingOf(GlyphRendering rendering) {
+  switch (rendering) {
+    case GlyphRendering::Mono:
+      return TTF_HINTING_MONO;
+    case GlyphRendering::SmoothLight:
+      return TTF_HINTING_LIGHT;
+    case GlyphRendering::Smooth:
+      break;
+  }
+  return TTF_HINTING_NORMAL;
+}
+
+}  // namespace
+
 TtfFontFace::TtfFontFace(std::shared_ptr<TtfSession> session, TTF_Font* font, int pixelSize,
                          GlyphRendering rendering, std::optional<int> designDescent)
     : session_(std::move(session)), font_(font), pixelSize_(pixelSize), rendering_(rendering) {
-  TTF_SetFontHinting(font_, rendering_ == GlyphRendering::Mono ? TTF_HINTING_MONO
-                                                                : TTF_HINTING_NORMAL);
+  TTF_SetFontHinting(font_, HintingOf(rendering_));
   TTF_SetFontKerning(font_, 0);  // fixed character cells, as the game's texts expect
   // The rasteriser puts the baseline TTF_FontAscent rows down (that ascent is
   // already rounded away from the baseline); its descent is not.
