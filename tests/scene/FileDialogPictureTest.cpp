@@ -3,6 +3,7 @@
 // font alone.
 #include <gtest/gtest.h>
 
+#include "game/view/GoldenPicture.h"
 #include "scene/DialogPictureFixture.h"
 #include "scene/dialogs/FileDialog.h"
 #include "scene/dialogs/FileDialogLayout.h"
@@ -80,6 +81,27 @@ TEST_F(FileDialogPictureTest, WithoutTheSystemFontNamesFallBackToTheBitmapFont) 
     EXPECT_GT(Ink(*picture, layout::kNameField, black, black), 20);
   }
   EXPECT_NE(japanese, ascii);
+}
+
+// A reference picture of the save dialog whose folder, list and proposed name
+// hold underscores, and whose title and filter hold letters with tails: every
+// glyph is drawn whole, none cut at its line.
+TEST_F(FileDialogPictureTest, SaveDialogMatchesItsReferenceWithUnderscoresAndDescenders) {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::kSave;
+  request.title = "保存先のファイルの選択";
+  request.initialFolder = "user_data\\rpl3";
+  request.patterns = "*.rpl3p432";
+  request.filterText = "ReplayFile ( *.rpl3p432 )";
+  request.proposedName = "通常1-1_00.rpl3p432";
+  request.defaultExtension = "rpl3p432";
+  FileDialog dialog(request, data, &fonts->Message());
+  Run(dialog);
+  ASSERT_EQ(dialog.FolderText(), "user_data/rpl3/");
+  const std::vector<uint32_t> picture = Draw(dialog, {}, "save_underscores.png");
+  const draw::Rect window = layout::kWindow;
+  const draw::Rect framed{window.x - 1, window.y - 1, window.w + 2, window.h + 2};
+  EXPECT_TRUE(game::view::test::MatchesGolden(picture, framed, "file-dialog-save"));
 }
 
 TEST_F(FileDialogPictureTest, OverwriteQuestionIsDrawnOverTheList) {
