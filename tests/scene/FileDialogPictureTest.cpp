@@ -33,12 +33,7 @@ class FileDialogPictureTest : public test::DialogPictureFixture {
 };
 
 TEST_F(FileDialogPictureTest, OpenDialogDrawsTitleListAndCursorInsideItsWindow) {
-  FileDialogRequest request;
-  request.title = "読み込むファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "rpl3p*;rpl3_*";
-  request.filterText = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
-  FileDialog dialog(request, data, &fonts->Message());
+  FileDialog dialog(test::OpenReplay(), data, &fonts->Message());
   Run(dialog);
   const std::vector<uint32_t> picture = Draw(dialog, {.directions = input::kDown}, "open.png");
 
@@ -60,14 +55,7 @@ TEST_F(FileDialogPictureTest, OpenDialogDrawsTitleListAndCursorInsideItsWindow) 
 // Without a Japanese face the names come out in the bitmap font, non-ASCII
 // characters as '?', so the Japanese row looks different from the font's.
 TEST_F(FileDialogPictureTest, WithoutTheSystemFontNamesFallBackToTheBitmapFont) {
-  FileDialogRequest request;
-  request.kind = FileDialogKind::kSave;
-  request.title = "保存先のファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "*.rpl3p432";
-  request.filterText = "ReplayFile ( *.rpl3p432 )";
-  request.proposedName = "\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84";  // 新しい
-  request.defaultExtension = "rpl3p432";
+  const FileDialogRequest request = test::SaveReplay("\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84");  // 新しい
   FileDialog withFont(request, data, &fonts->Message());
   FileDialog withoutFont(request, data, nullptr);
   Run(withFont);
@@ -87,15 +75,7 @@ TEST_F(FileDialogPictureTest, WithoutTheSystemFontNamesFallBackToTheBitmapFont) 
 // hold underscores, and whose title and filter hold letters with tails: every
 // glyph is drawn whole, none cut at its line.
 TEST_F(FileDialogPictureTest, SaveDialogMatchesItsReferenceWithUnderscoresAndDescenders) {
-  FileDialogRequest request;
-  request.kind = FileDialogKind::kSave;
-  request.title = "保存先のファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "*.rpl3p432";
-  request.filterText = "ReplayFile ( *.rpl3p432 )";
-  request.proposedName = "通常1-1_00.rpl3p432";
-  request.defaultExtension = "rpl3p432";
-  FileDialog dialog(request, data, &fonts->Message());
+  FileDialog dialog(test::SaveReplay("通常1-1_00.rpl3p432"), data, &fonts->Message());
   Run(dialog);
   ASSERT_EQ(dialog.FolderText(), "user_data/rpl3/");
   const std::vector<uint32_t> picture = Draw(dialog, {}, "save_underscores.png");
@@ -105,14 +85,7 @@ TEST_F(FileDialogPictureTest, SaveDialogMatchesItsReferenceWithUnderscoresAndDes
 }
 
 TEST_F(FileDialogPictureTest, OverwriteQuestionIsDrawnOverTheList) {
-  FileDialogRequest request;
-  request.kind = FileDialogKind::kSave;
-  request.title = "保存先のファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "*.rpl3p432";
-  request.proposedName = "run_01";
-  request.defaultExtension = "rpl3p432";
-  FileDialog dialog(request, data, &fonts->Message());
+  FileDialog dialog(test::SaveReplay("run_01"), data, &fonts->Message());
   Run(dialog);
   const std::vector<uint32_t> before = Draw(dialog, {}, "save_list.png");
   const std::vector<uint32_t> asking = Draw(dialog, {.keys = input::kKeyReturn}, "overwrite.png");
