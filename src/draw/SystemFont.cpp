@@ -78,6 +78,7 @@ SystemFont::SystemFont(DrawDevice& dd, const SystemFontDesc& desc,
     return;
   }
   if (!face_) return;
+  glyphRows_ = face_->Metrics().height;
   if (desc_.cacheSwitch != 0) {
     if (desc_.charStep > 0 && desc_.lineStep > 0) {
       const int columns = dd_.Direct3D ? std::min(1024 / desc_.charStep, 32)
@@ -101,7 +102,7 @@ TextExtent SystemFont::Measure(std::string_view sjis) const {
   const auto lines = SplitLines(sjis);
   TextExtent extent;
   for (std::string_view line : lines) extent.width = std::max(extent.width, LineWidth(line));
-  extent.height = static_cast<int>(lines.size()) * desc_.lineStep;
+  extent.height = static_cast<int>(lines.size() - 1) * desc_.lineStep + std::max(desc_.lineStep, glyphRows_);
   return extent;
 }
 
@@ -191,18 +192,25 @@ std::unique_ptr<SystemFontSet> SystemFontSet::Create(DrawDevice& dd, platform::F
   }
   auto set = std::unique_ptr<SystemFontSet>(new SystemFontSet());
   for (const SystemFontDesc& desc : descs) {
-    // The described height is the cell height; take the largest size whose
-    // lines fit in it.
-    const int cell = std::max(desc.charHeight, 1);
-    std::unique_ptr<platform::FontFace> face;
-    for (int size = cell; size >= 1; --size) {
-      face = platform::OpenJapaneseGothic(library, size, platform::GlyphRendering::Smooth, error);
-      if (!face || face->Metrics().height <= cell) break;
-    }
+    auto face = OpenSystemFace(library, desc.charHeight, error);
     if (!face) return nullptr;
     set->fonts_.push_back(std::make_unique<SystemFont>(dd, desc, std::move(face)));
   }
   return set;
+}
+
+std::unique_ptr<platform::FontFace> OpenSystemFace(platform::FontLibrary& library, int cellHeight,
+                                                   std::string& error) {
+  // The largest size whose lines, at the face's own distance, fit the cell.
+  // Descents are rounded away from the baseline, so the glyphs may reach a
+  // row below the cell; Measure counts it.
+  const int cell = std::max(cellHeight, 1);
+  std::unique_ptr<platform::FontFace> face;
+  for (int size = cell; size >= 1; --size) {
+    face = platform::OpenJapaneseGothic(library, size, platform::GlyphRendering::SmoothLight, error);
+    if (!face || face->Metrics().lineSkip <= cell) break;
+  }
+  return face;
 }
 
 std::optional<std::string> SystemFontSet::ShutdownReport() const {

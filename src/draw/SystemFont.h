@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,8 +34,14 @@ class SystemFont {
   // Null when the font draws without caches.
   const SystemFontCache* Cache() const { return cache_.get(); }
 
-  // The block a text takes: the widest line, and the number of lines (split
-  // at line feeds) times the line step.
+  // Rows one line's glyphs take: the face's ascent plus its whole descent,
+  // which can reach below the line step (the tails of g, j, p, q, y and the
+  // underscore).
+  int GlyphRows() const { return glyphRows_; }
+
+  // The block a text takes: the widest line, and a line step for every line
+  // (split at line feeds) but the last, which takes the line step or its
+  // glyphs' rows, whichever is more, so no glyph is cut.
   TextExtent Measure(std::string_view sjis) const;
 
   // Draws the text with its top-left corner at (x, y), line by line, in the
@@ -53,6 +60,7 @@ class SystemFont {
   std::unique_ptr<platform::FontFace> face_;
   std::unique_ptr<SystemFontCache> cache_;
   std::vector<uint8_t> work_;  // 640 x 480 coverage the lines are rendered into
+  int glyphRows_ = 0;
   bool usable_ = false;
 };
 
@@ -76,6 +84,11 @@ class SystemFontSet {
  private:
   std::vector<std::unique_ptr<SystemFont>> fonts_;
 };
+
+// The Japanese gothic face for a font whose lines are `cellHeight` apart, as
+// the font set opens it; null with a reason when there is none.
+std::unique_ptr<platform::FontFace> OpenSystemFace(platform::FontLibrary& library, int cellHeight,
+                                                   std::string& error);
 
 // Splits a Shift-JIS text into its characters: single bytes, or lead << 8 | trail.
 std::vector<uint16_t> SplitShiftJis(std::string_view sjis);

@@ -1,7 +1,7 @@
-# Fails when a source file outside the platform layer includes SDL, iconv or
-# fontconfig headers, or when a library under src/ outside the platform layer
-# includes POSIX system headers (tests and tools may start processes and the
-# like). Run with -DSOURCE_DIR=<tree> -P.
+# Fails when a source file outside the platform layer includes SDL, iconv,
+# fontconfig or FreeType headers, or when a library under src/ outside the
+# platform layer includes POSIX system headers (tests and tools may start
+# processes and the like). Run with -DSOURCE_DIR=<tree> -P.
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
@@ -11,7 +11,7 @@ set(scanned src tools tests bench fuzz)
 # Folders allowed to see the operating system directly.
 set(allowed "src/platform/" "tests/platform/")
 set(include "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-set(everywhere "${include}(SDL[^>\"]*|iconv\\.h|fontconfig/[^>\"]*)[>\"]")
+set(everywhere "${include}(SDL[^>\"]*|iconv\\.h|fontconfig/[^>\"]*|ft2build\\.h|freetype/[^>\"]*)[>\"]")
 set(posix "${include}(unistd\\.h|fcntl\\.h|dirent\\.h|pthread\\.h|dlfcn\\.h|sys/[^>\"]*)[>\"]")
 
 set(violations "")
@@ -47,6 +47,6 @@ endforeach()
 
 if(violations)
   list(JOIN violations "\n  " text)
-  message(FATAL_ERROR "Only src/platform may include SDL, iconv, fontconfig or POSIX headers:\n  ${text}")
+  message(FATAL_ERROR "Only src/platform may include SDL, iconv, fontconfig, FreeType or POSIX headers:\n  ${text}")
 endif()
 message(STATUS "Platform boundary holds")

@@ -62,7 +62,7 @@ class SystemFontTest : public ::testing::Test {
 
   std::unique_ptr<SystemFont> MakeFont(const SystemFontDesc& desc) {
     std::string error;
-    auto face = platform::OpenJapaneseGothic(*library_, 16, platform::GlyphRendering::Smooth, error);
+    auto face = OpenSystemFace(*library_, desc.charHeight, error);
     EXPECT_NE(face, nullptr) << error;
     return std::make_unique<SystemFont>(dd_, desc, std::make_unique<CountingFace>(std::move(face), renders_));
   }
@@ -84,34 +84,50 @@ class SystemFontTest : public ::testing::Test {
     return rows;
   }
 
+  // Whether any pixel of the rectangle of the back buffer is not `background`.
+  bool HasInk(Rect r, uint32_t background) const {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+      const uint32_t* row = dd_.BackBuffer.Row<uint32_t>(y);
+      if (std::any_of(row + r.x, row + r.x + r.w, [&](uint32_t p) { return p != background; })) return true;
+    }
+    return false;
+  }
+
   platform::RecordingDiagnostics diag_;
   DrawDevice dd_{diag_, "."};
   std::unique_ptr<platform::FontLibrary> library_;
   int renders_ = 0;
 };
 
-TEST_F(SystemFontTest, MeasuresTheWidestLineAndOneLineStepPerLine) {
+// Lines are a line step apart; the last one also keeps the rows its glyphs
+// reach below the step.
+TEST_F(SystemFontTest, MeasuresTheWidestLineAndALineStepPerLineAboveTheLast) {
   InitDevice(32);
   struct Case {
     const char* utf8;
     int width;
-    int height;
+    int lines;
   };
   // The gothic face is 8 pixels per half-width and 16 per full-width character.
   const Case cases[] = {
-      {"", 0, 16},
-      {"abc", 24, 16},
-      {"ab\nあいう", 48, 32},
-      {"あいう\nab\n", 48, 48},
-      {"x\n\n\nyz", 16, 64},
+      {"", 0, 1},
+      {"abc", 24, 1},
+      {"ab\nあいう", 48, 2},
+      {"あいう\nab\n", 48, 3},
+      {"x\n\n\nyz", 16, 4},
   };
-  auto font = MakeFont(MessageFontDesc());
-  ASSERT_TRUE(font->Usable());
-  EXPECT_EQ(font->Cache(), nullptr);
-  for (const Case& c : cases) {
-    const TextExtent e = font->Measure(Utf8ToShiftJis(c.utf8));
-    EXPECT_EQ(e.width, c.width) << c.utf8;
-    EXPECT_EQ(e.height, c.height) << c.utf8;
+  for (int lineStep : {16, 24}) {
+    SystemFontDesc desc = MessageFontDesc();
+    desc.lineStep = lineStep;
+    auto font = MakeFont(desc);
+    ASSERT_TRUE(font->Usable());
+    EXPECT_EQ(font->Cache(), nullptr);
+    const int lastLine = std::max(lineStep, font->GlyphRows());
+    for (const Case& c : cases) {
+      const TextExtent e = font->Measure(Utf8ToShiftJis(c.utf8));
+      EXPECT_EQ(e.width, c.width) << c.utf8;
+      EXPECT_EQ(e.height, (c.lines - 1) * lineStep + lastLine) << c.utf8 << " step " << lineStep;
+    }
   }
   // With caches the width is the byte length times the character step.
   auto cached = MakeFont(CachedDesc());
@@ -141,6 +157,40 @@ TEST_F(SystemFontTest, LinesAreDrawnOneLineStepApart) {
       for (int y : rows) {
         const int offset = (y - top) % lineStep;
         EXPECT_TRUE(y >= top && y < top + 3 * lineStep && offset < 16) << y;
+      }
+    }
+  }
+}
+
+// The underscore and the tails of g, j, p, q and y lie below the baseline,
+// in the face's descent; the font measures and draws the whole descent, so
+// their ink is there, with and without the glyph caches.
+TEST_F(SystemFontTest, UnderscoresAndDescendersAreDrawnBelowTheBaseline) {
+  InitDevice(32);
+  std::string error;
+  const auto face = OpenSystemFace(*library_, MessageFontDesc().charHeight, error);
+  ASSERT_NE(face, nullptr) << error;
+  const platform::FaceMetrics m = face->Metrics();
+  struct Case {
+    const char* text;
+    const char* below;  // per character: 'v' reaches below the baseline, '.' does not
+  };
+  const Case cases[] = {{"a_b", ".v."}, {"gy", "vv"}, {"jpq", "vvv"}, {"x_y", ".vv"}};
+  constexpr int kLeft = 40, kTop = 100, kHalfWidth = 8;
+  for (bool withCache : {false, true}) {
+    auto font = MakeFont(withCache ? CachedDesc() : MessageFontDesc());
+    EXPECT_EQ(font->GlyphRows(), m.ascent + m.descent);
+    for (const Case& c : cases) {
+      DDClear(dd_, dd_.BackBuffer, 0);
+      const uint32_t background = dd_.BackBuffer.Row<uint32_t>(0)[0];
+      font->Draw(dd_.BackBuffer, kLeft, kTop, c.text);
+      const int bottom = kTop + font->Measure(c.text).height;
+      const std::vector<int> rows = InkRows(background);
+      EXPECT_TRUE(std::all_of(rows.begin(), rows.end(), [&](int y) { return y >= kTop && y < bottom; })) << c.text;
+      for (int i = 0; c.below[i] != '\0'; ++i) {
+        const Rect belowBaseline{kLeft + i * kHalfWidth, kTop + m.ascent, kHalfWidth, bottom - (kTop + m.ascent)};
+        EXPECT_EQ(HasInk(belowBaseline, background), c.below[i] == 'v')
+            << c.text << "[" << i << "] cache " << withCache;
       }
     }
   }

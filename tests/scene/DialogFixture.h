@@ -10,6 +10,7 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/DataFolder.h"
 #include "base/RangeFallbacks.h"
@@ -35,6 +36,28 @@ struct Frame {
   int wheel = 0;
   std::optional<draw::Point> click = {};
 };
+
+// The requests the game makes to open a replay and to save one.
+inline FileDialogRequest OpenReplay() {
+  FileDialogRequest request;
+  request.title = "読み込むファイルの選択";
+  request.initialFolder = "user_data\\rpl3";
+  request.patterns = "rpl3p*;rpl3_*";
+  request.filterText = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
+  return request;
+}
+
+inline FileDialogRequest SaveReplay(std::string proposed = {}) {
+  FileDialogRequest request;
+  request.kind = FileDialogKind::kSave;
+  request.title = "保存先のファイルの選択";
+  request.initialFolder = "user_data\\rpl3\\";
+  request.patterns = "*.rpl3p432";
+  request.filterText = "ReplayFile ( *.rpl3p432 )";
+  request.proposedName = std::move(proposed);
+  request.defaultExtension = "rpl3p432";
+  return request;
+}
 
 class DialogFixture : public ::testing::Test {
  protected:

@@ -3,6 +3,7 @@
 // font alone.
 #include <gtest/gtest.h>
 
+#include "game/view/GoldenPicture.h"
 #include "scene/DialogPictureFixture.h"
 #include "scene/dialogs/FileDialog.h"
 #include "scene/dialogs/FileDialogLayout.h"
@@ -32,12 +33,7 @@ class FileDialogPictureTest : public test::DialogPictureFixture {
 };
 
 TEST_F(FileDialogPictureTest, OpenDialogDrawsTitleListAndCursorInsideItsWindow) {
-  FileDialogRequest request;
-  request.title = "読み込むファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "rpl3p*;rpl3_*";
-  request.filterText = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
-  FileDialog dialog(request, data, &fonts->Message());
+  FileDialog dialog(test::OpenReplay(), data, &fonts->Message());
   Run(dialog);
   const std::vector<uint32_t> picture = Draw(dialog, {.directions = input::kDown}, "open.png");
 
@@ -59,14 +55,7 @@ TEST_F(FileDialogPictureTest, OpenDialogDrawsTitleListAndCursorInsideItsWindow) 
 // Without a Japanese face the names come out in the bitmap font, non-ASCII
 // characters as '?', so the Japanese row looks different from the font's.
 TEST_F(FileDialogPictureTest, WithoutTheSystemFontNamesFallBackToTheBitmapFont) {
-  FileDialogRequest request;
-  request.kind = FileDialogKind::kSave;
-  request.title = "保存先のファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "*.rpl3p432";
-  request.filterText = "ReplayFile ( *.rpl3p432 )";
-  request.proposedName = "\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84";  // 新しい
-  request.defaultExtension = "rpl3p432";
+  const FileDialogRequest request = test::SaveReplay("\xE6\x96\xB0\xE3\x81\x97\xE3\x81\x84");  // 新しい
   FileDialog withFont(request, data, &fonts->Message());
   FileDialog withoutFont(request, data, nullptr);
   Run(withFont);
@@ -82,15 +71,21 @@ TEST_F(FileDialogPictureTest, WithoutTheSystemFontNamesFallBackToTheBitmapFont) 
   EXPECT_NE(japanese, ascii);
 }
 
+// A reference picture of the save dialog whose folder, list and proposed name
+// hold underscores, and whose title and filter hold letters with tails: every
+// glyph is drawn whole, none cut at its line.
+TEST_F(FileDialogPictureTest, SaveDialogMatchesItsReferenceWithUnderscoresAndDescenders) {
+  FileDialog dialog(test::SaveReplay("通常1-1_00.rpl3p432"), data, &fonts->Message());
+  Run(dialog);
+  ASSERT_EQ(dialog.FolderText(), "user_data/rpl3/");
+  const std::vector<uint32_t> picture = Draw(dialog, {}, "save_underscores.png");
+  const draw::Rect window = layout::kWindow;
+  const draw::Rect framed{window.x - 1, window.y - 1, window.w + 2, window.h + 2};
+  EXPECT_TRUE(game::view::test::MatchesGolden(picture, framed, "file-dialog-save"));
+}
+
 TEST_F(FileDialogPictureTest, OverwriteQuestionIsDrawnOverTheList) {
-  FileDialogRequest request;
-  request.kind = FileDialogKind::kSave;
-  request.title = "保存先のファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "*.rpl3p432";
-  request.proposedName = "run_01";
-  request.defaultExtension = "rpl3p432";
-  FileDialog dialog(request, data, &fonts->Message());
+  FileDialog dialog(test::SaveReplay("run_01"), data, &fonts->Message());
   Run(dialog);
   const std::vector<uint32_t> before = Draw(dialog, {}, "save_list.png");
   const std::vector<uint32_t> asking = Draw(dialog, {.keys = input::kKeyReturn}, "overwrite.png");

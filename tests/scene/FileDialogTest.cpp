@@ -15,29 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 namespace layout = dialog_layout;
 using test::Frame;
+using test::OpenReplay;
+using test::SaveReplay;
 
 constexpr char kReplayName[] = "\xE3\x83\xAA\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4";  // リプレイ
-
-FileDialogRequest OpenReplay() {
-  FileDialogRequest request;
-  request.title = "読み込むファイルの選択";
-  request.initialFolder = "user_data\\rpl3";
-  request.patterns = "rpl3p*;rpl3_*";
-  request.filterText = "ReplayFile ( *.rpl3p*;*.rpl3_* )";
-  return request;
-}
-
-FileDialogRequest SaveReplay(std::string proposed = {}) {
-  FileDialogRequest request;
-  request.kind = FileDialogKind::kSave;
-  request.title = "保存先のファイルの選択";
-  request.initialFolder = "user_data\\rpl3\\";
-  request.patterns = "*.rpl3p432";
-  request.filterText = "ReplayFile ( *.rpl3p432 )";
-  request.proposedName = std::move(proposed);
-  request.defaultExtension = "rpl3p432";
-  return request;
-}
 
 std::vector<std::string> Names(const FileDialog& dialog) {
   std::vector<std::string> names;

@@ -105,7 +105,9 @@ void PaintGlyph(IndexedImage& image, const platform::AlphaBitmap& glyph, int cel
       const int px = ox + x, py = oy + y;
       if (px < cellX || py < cellY || px >= cellX + style.cell || py >= cellY + style.cell) continue;
       if (ink(x, y)) {
-        const bool upper = y * 2 < glyph.height;
+        // The shade turns half-way down the em, where the letters' bodies
+        // are, not half-way down the line with the face's descent below it.
+        const bool upper = y * 2 < style.em;
         image.Set(px, py, upper ? style.inkTop : style.inkBottom);
         continue;
       }

@@ -68,7 +68,10 @@ void DrawStageStartBanner(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, in
 void DrawMessageWindow(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, draw::SystemFont* font,
                        std::string_view sjis, draw::Size size) {
   if (font == nullptr || sjis.empty()) return;
-  const draw::Rect window{320 - size.w / 2, 240 - size.h / 2, size.w + 2, size.h};
+  // The text sits two rows down, so the window is a row taller than the
+  // measured size to hold the text's last row (the tails of its letters)
+  // inside the frame.
+  const draw::Rect window{320 - size.w / 2, 240 - size.h / 2, size.w + 2, size.h + 1};
   DrawMessage(dd, dst, *font, sjis, window, {1, 2});
 }
 

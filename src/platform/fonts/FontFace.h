@@ -9,15 +9,20 @@
 
 namespace vh::platform {
 
-// Smooth: anti-aliased coverage. Mono: hinted for one-bit output, every pixel
-// 0 or 255 (crisp small pixel fonts).
-enum class GlyphRendering { Smooth, Mono };
+// Smooth: anti-aliased coverage, fitted to the pixel grid by the face's own
+// instructions. SmoothLight: anti-aliased, fitted only vertically by the
+// rasteriser's light auto-hinting; for running text at small sizes, where the
+// face's instructions can round a thin stroke such as the underscore away to
+// nothing. Mono: hinted for one-bit output, every pixel 0 or 255 (crisp small
+// pixel fonts).
+enum class GlyphRendering { Smooth, SmoothLight, Mono };
 
 struct FaceMetrics {
   int ascent = 0;    // pixels above the baseline
-  int descent = 0;   // pixels below the baseline (positive)
+  int descent = 0;   // pixels below the baseline (positive), rounded away from it
   int height = 0;    // ascent + descent: the height of every rendered line
-  int lineSkip = 0;  // the face's recommended distance between baselines
+  int lineSkip = 0;  // the face's recommended distance between baselines; with
+                     // both extents rounded outwards, height may exceed it by one
 };
 
 class FontFace {

@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 
+#include "platform/fonts/FaceDescent.h"
 #include "platform/fonts/TtfFontFace.h"
 
 namespace vh::platform {
@@ -93,7 +94,8 @@ class TtfFontLibrary final : public FontLibrary {
       error = "cannot open font " + location.file + ": " + TTF_GetError();
       return nullptr;
     }
-    return std::make_unique<TtfFontFace>(session_, font, pixelSize, rendering);
+    return std::make_unique<TtfFontFace>(session_, font, pixelSize, rendering,
+                                         DesignDescent(location, pixelSize));
   }
 
  private:

@@ -15,24 +15,36 @@ std::shared_ptr<TtfSession> TtfSession::Start(std::string& error) {
 
 TtfSession::~TtfSession() { TTF_Quit(); }
 
+namespace {
+
+int HintingOf(GlyphRendering rendering) {
+  switch (rendering) {
+    case GlyphRendering::Mono:
+      return TTF_HINTING_MONO;
+    case GlyphRendering::SmoothLight:
+      return TTF_HINTING_LIGHT;
+    case GlyphRendering::Smooth:
+      break;
+  }
+  return TTF_HINTING_NORMAL;
+}
+
+}  // namespace
+
 TtfFontFace::TtfFontFace(std::shared_ptr<TtfSession> session, TTF_Font* font, int pixelSize,
-                         GlyphRendering rendering)
+                         GlyphRendering rendering, std::optional<int> designDescent)
     : session_(std::move(session)), font_(font), pixelSize_(pixelSize), rendering_(rendering) {
-  TTF_SetFontHinting(font_, rendering_ == GlyphRendering::Mono ? TTF_HINTING_MONO
-                                                                : TTF_HINTING_NORMAL);
+  TTF_SetFontHinting(font_, HintingOf(rendering_));
   TTF_SetFontKerning(font_, 0);  // fixed character cells, as the game's texts expect
+  // The rasteriser puts the baseline TTF_FontAscent rows down (that ascent is
+  // already rounded away from the baseline); its descent is not.
+  metrics_.ascent = TTF_FontAscent(font_);
+  metrics_.descent = std::max(-TTF_FontDescent(font_), designDescent.value_or(0));
+  metrics_.height = metrics_.ascent + metrics_.descent;
+  metrics_.lineSkip = TTF_FontLineSkip(font_);
 }
 
 TtfFontFace::~TtfFontFace() { TTF_CloseFont(font_); }
-
-FaceMetrics TtfFontFace::Metrics() const {
-  FaceMetrics m;
-  m.ascent = TTF_FontAscent(font_);
-  m.descent = -TTF_FontDescent(font_);
-  m.height = TTF_FontHeight(font_);
-  m.lineSkip = TTF_FontLineSkip(font_);
-  return m;
-}
 
 bool TtfFontFace::HasGlyph(char32_t c) const { return TTF_GlyphIsProvided32(font_, c) != 0; }
 
@@ -54,7 +66,7 @@ int TtfFontFace::MeasureLine(std::string_view utf8) const {
 AlphaBitmap TtfFontFace::TakeCoverage(SDL_Surface* surface, int width) const {
   AlphaBitmap out;
   out.width = std::max(width, 0);
-  out.height = Metrics().height;
+  out.height = metrics_.height;
   out.alpha.assign(static_cast<size_t>(out.width) * static_cast<size_t>(out.height), 0);
   if (surface == nullptr) return out;
   if (SDL_LockSurface(surface) == 0) {

@@ -82,15 +82,20 @@ TEST_F(Messages, PopupTextSitsInAWindowJustAboveThePlayerUntilItsTimeIsUp) {
   EXPECT_EQ(Count({0, 0, 640, 480}, Colour(draw::kPalBlack)), 640 * 480);
 }
 
-TEST_F(Messages, ModalMessageIsCentredOnTheScreen) {
-  const std::string text = platform::Utf8ToShiftJis("はじめのステージ\nがんばれ");
+// The window holds the whole text, the tails of the last line's letters
+// included: its frame keeps its colour all round.
+TEST_F(Messages, ModalMessageIsCentredOnTheScreenAndHoldsItsText) {
+  const std::string text = platform::Utf8ToShiftJis("はじめのステージ\nがんばれ gjpqy_");
   const draw::Size size = MeasureMessage(fonts->Message(), text);
-  EXPECT_EQ(size.h, 2 * 16 + 1);
+  EXPECT_EQ(size.h, 16 + fonts->Message().GlyphRows() + 1);
   DrawMessageWindow(dd(), dd().BackBuffer, &fonts->Message(), text, size);
   const int left = 320 - size.w / 2, top = 240 - size.h / 2;
-  EXPECT_EQ(At(left - 1, top - 1), Colour(draw::kPalFrame));
-  EXPECT_EQ(At(left + size.w + 2, top + size.h), Colour(draw::kPalFrame));
-  EXPECT_GT(Count({left, top, size.w + 2, size.h}, Colour(draw::kPalWhite)), 40);
+  const draw::Rect window{left, top, size.w + 2, size.h + 1};
+  const int frameLength = 2 * (window.w + 2) + 2 * window.h;
+  EXPECT_EQ(Count({left - 1, top - 1, window.w + 2, window.h + 2}, Colour(draw::kPalFrame)) -
+                Count(window, Colour(draw::kPalFrame)),
+            frameLength);
+  EXPECT_GT(Count(window, Colour(draw::kPalWhite)), 40);
   if (const char* dir = std::getenv("VH_VIEW_SHOTS"))
     test::WriteFrame(device.Frame(), std::string(dir) + "/message.png");
 }
