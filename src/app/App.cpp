@@ -49,7 +49,7 @@ int App::Run() {
   if (lock == platform::InstanceLock::Result::AlreadyRunning) {
     platform::MessageBoxRequest box{"二重起動", "既に起動しています"};
     app.platform->ShowMessageBox(box);
-    return 0;
+    return 1;
   }
   if (!app.report.ReportCreate(app.data.ReportFile())) {
     std::fprintf(stderr, "vormholt: cannot create %s\n", app.data.ReportFile().c_str());

@@ -46,6 +46,7 @@ struct WindowState {
   int AppActive = 0;         // the window has the focus: frames run
   bool alive = false;        // opened and not yet closed
   bool closePosted = false;  // --frames has asked to close
+  int exitCode = 0;          // what the program ends with: 1 once a failure has closed it
 };
 
 // The display settings and the drawing layer built from them.
@@ -94,10 +95,18 @@ struct AppState {
         data{options.root,
              [root = options.root](std::string_view stored) { return platform::MapPath(root, stored); }},
         platform(std::move(p)),
-        messages(*platform),
+        messages(*platform, [this] { CloseOnFailure(); }),
         diagnostics(report, messages),
         timing([this] { return platform->NowMs(); }),
         inputDevices(*platform) {}
+
+  // The orderly shutdown after a failure the user has been told of: the
+  // program then ends with a non-zero status, so a script or launcher can
+  // tell it from a played game.
+  void CloseOnFailure() {
+    window.exitCode = 1;
+    platform->PostClose();
+  }
 
   AppOptions options;
   base::DataFolder data;  // every file is found through it; the working directory is not used

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "base/NamedFile.h"
 
 namespace vh::app {
 
@@ -21,6 +24,20 @@ bool ParseScreenshot(const std::string& text, ScreenshotRequest& request) {
   return true;
 }
 
+// A stage or replay named on the command line, found from the current folder
+// or else in the data folder; nothing when it is in neither (said on stderr).
+bool FindFileOption(const char* option, const std::string& name, const std::filesystem::path& root,
+                    std::optional<std::filesystem::path>& file) {
+  if (name.empty()) return true;
+  const base::NamedFileLookup lookup = base::FindNamedFile(name, root);
+  if (!lookup.found) {
+    std::fprintf(stderr, "vormholt: %s: %s\n", option, base::NamedFileMissing(name, lookup).c_str());
+    return false;
+  }
+  file = lookup.found;
+  return true;
+}
+
 }  // namespace
 
 std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode) {
@@ -38,13 +55,14 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   cli.add_option("--script", options.scriptPath, "input script")->check(CLI::ExistingFile);
   auto* framesOption = cli.add_option("--frames", frames, "close after N frames");
   cli.add_option("--screenshot", screenshots, "save the picture of frame N: N:FILE.png");
-  auto* playOption = cli.add_option("--play", playFile, "play this stage file at once")->check(CLI::ExistingFile);
-  auto* replayOption = cli.add_option("--replay", replayFile, "play back this replay file at once")
-                           ->check(CLI::ExistingFile)
-                           ->excludes(playOption);
+  // FILE: from the current folder, else from the data folder.
+  auto* playOption = cli.add_option("--play", playFile, "play this stage file at once");
+  auto* replayOption =
+      cli.add_option("--replay", replayFile,
+                     "play back this replay file at once (Z, or the key assigned to button 1, closes its messages)")
+          ->excludes(playOption);
   auto* editOption = cli.add_option("--edit", editFile, "open the editor, on this stage file when one is named")
                          ->expected(0, 1)
-                         ->check(CLI::ExistingFile)
                          ->excludes(playOption)
                          ->excludes(replayOption);
 
@@ -69,10 +87,13 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   if (!options.scriptPath.empty()) {
     options.scriptPath = std::filesystem::absolute(options.scriptPath, ec).string();
   }
-  if (!playFile.empty()) options.playFile = std::filesystem::absolute(playFile, ec);
-  if (!replayFile.empty()) options.replayFile = std::filesystem::absolute(replayFile, ec);
+  if (!FindFileOption("--play", playFile, root, options.playFile) ||
+      !FindFileOption("--replay", replayFile, root, options.replayFile) ||
+      !FindFileOption("--edit", editFile, root, options.editFile)) {
+    exitCode = 2;
+    return std::nullopt;
+  }
   options.edit = editOption->count() > 0;
-  if (!editFile.empty()) options.editFile = std::filesystem::absolute(editFile, ec);
   for (ScreenshotRequest& request : options.screenshots) {
     request.file = std::filesystem::absolute(request.file, ec);
   }

@@ -26,7 +26,7 @@ void SwitchScene(AppState& app) {
     app.scenes.manager->Switch(app.scenes.globals.CurrentScene);
   } catch (const std::exception& error) {
     app.diagnostics.DebugLog(error.what());
-    app.platform->PostClose();
+    app.CloseOnFailure();
   }
 }
 

@@ -36,7 +36,7 @@ void CloseMainWindow(AppState& app) {
   if (app.run.loader) app.run.loader->Stop();
   app.platform->CloseWindow();
   app.window.alive = false;
-  app.platform->PostEvent({platform::EventType::Quit, 0});
+  app.platform->PostEvent({platform::EventType::Quit, app.window.exitCode});
 }
 
 }  // namespace vh::app

@@ -11,8 +11,6 @@ namespace vh::game {
 namespace {
 
 constexpr int kSoundCursor = 0;
-constexpr uint16_t kDecide = 1;
-constexpr uint16_t kCancel = 2;
 constexpr int32_t kMenuRowStep = 16;
 
 // The cursor's first row: the menu window is wider in a test play and
@@ -43,8 +41,8 @@ void GameFlow::Message(input::InputState& input, uint16_t directKeys, FlowFrame&
   if (subState_ == kEntering) subState_ = kRunning;
   else if (subState_ != kRunning) return;
   const bool decidePressed =
-      (input.buttons & kDecide) != 0 &&
-      (input::InputHistoryAt(input, input::HistoryRing::Buttons, 1) & kDecide) == 0;
+      (input.buttons & input::kButtonDecide) != 0 &&
+      (input::InputHistoryAt(input, input::HistoryRing::Buttons, 1) & input::kButtonDecide) == 0;
   if (decidePressed) {
     const NextState next = session_.CloseMessage();
     TakeSessionSounds(out);
@@ -84,7 +82,7 @@ void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFram
   out.overlay.cursorX = cursor_.x;
   out.overlay.cursorY = cursor_.y;
 
-  if ((input.buttons & kDecide) != 0) {
+  if ((input.buttons & input::kButtonDecide) != 0) {
     PlaySound(out, objects::kSoundDecide);
     if (cursor_.row == 0) {
       nextScene_ = mode_.testPlay ? FlowScene::kEdit : FlowScene::kTitle;
@@ -98,7 +96,7 @@ void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFram
       session_.SuppressButtons();
       Resume(savedSubState_);
     }
-  } else if ((input.buttons & kCancel) != 0) {
+  } else if ((input.buttons & input::kButtonCancel) != 0) {
     PlaySound(out, objects::kSoundCancel);
     session_.SuppressButtons();
     Resume(items == 3 ? savedSubState_ : kEntering);
@@ -120,7 +118,7 @@ void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFram
   }
   input::FilterButtonEdges(input);
   input::RepeatDirections(input);
-  if ((input.buttons & kDecide) != 0 && waitCount_ >= kClearRateFrames) {
+  if ((input.buttons & input::kButtonDecide) != 0 && waitCount_ >= kClearRateFrames) {
     PlaySound(out, objects::kSoundDecide);
     out.requests.advanceAfterClear = true;
     Go(GameState::kFadeOut);
@@ -138,7 +136,7 @@ void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFram
 // No edge filter here: a button still held from play ends the game over.
 void GameFlow::GameOver(const input::InputState& input, uint16_t directKeys, FlowFrame& out) {
   if (PauseOrHotKeys(directKeys, out)) return;
-  if ((input.buttons & kDecide) != 0) {
+  if ((input.buttons & input::kButtonDecide) != 0) {
     PlaySound(out, objects::kSoundDecide);
     out.requests.recordHighScore = true;
     nextScene_ = FlowScene::kTitle;

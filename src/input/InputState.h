@@ -14,6 +14,11 @@ inline constexpr uint16_t kDown = 8;
 inline constexpr uint16_t kHorizontal = kLeft | kRight;
 inline constexpr uint16_t kVertical = kUp | kDown;
 
+// Button bits of InputState::buttons: bit n is button n + 1 (Z X C V by
+// default). The menus and messages read the first two as decide and cancel.
+inline constexpr uint16_t kButtonDecide = 1;
+inline constexpr uint16_t kButtonCancel = 2;
+
 // Numeric direction codes laid out like a keypad seen from above: 5 is
 // neutral, left/right step by 1, up/down by 3.
 inline constexpr int32_t kNeutralCode = 5;

@@ -10,8 +10,6 @@ namespace vh::scene {
 namespace {
 
 constexpr double kFadeStep = 6.0;
-constexpr uint16_t kDecide = 1;
-constexpr uint16_t kCancel = 2;
 
 bool Pressed(const SceneContext& ctx, uint16_t button) {
   const input::InputState& state = ctx.input.state;
@@ -32,7 +30,7 @@ bool FadeOutStep(SceneContext& ctx) {
                          dd.TruePalette, 0);
 }
 
-bool DecidePressed(const SceneContext& ctx) { return Pressed(ctx, kDecide); }
-bool CancelPressed(const SceneContext& ctx) { return Pressed(ctx, kCancel); }
+bool DecidePressed(const SceneContext& ctx) { return Pressed(ctx, input::kButtonDecide); }
+bool CancelPressed(const SceneContext& ctx) { return Pressed(ctx, input::kButtonCancel); }
 
 }  // namespace vh::scene

@@ -31,6 +31,10 @@ struct Palette;
 
 namespace vh::scene {
 
+// Why a scene asks the program to close: the user quit, or a failure the
+// user has been told of (the program then ends with a failure status).
+enum class CloseReason { kQuit, kFailure };
+
 struct SceneContext {
   draw::DrawDevice& draw;
   sound::SoundSystem& sound;
@@ -43,7 +47,7 @@ struct SceneContext {
   int& frameRate;         // FrameRate: the game sets its stage's rate while it plays
   platform::Diagnostics& diagnostics;  // report lines, debug log, error boxes
   base::RangeFallbacks& rangeFallbacks;  // counts list indexes answered with element 0
-  std::function<void()> requestClose;  // the orderly shutdown through the main loop
+  std::function<void(CloseReason)> requestClose;  // the orderly shutdown through the main loop
 };
 
 }  // namespace vh::scene

@@ -29,7 +29,7 @@ bool LoadStageBackground(SceneContext& ctx, draw::SurfaceDesc& target,
   if (LoadPicture(ctx, target, files.name) || LoadPicture(ctx, target, files.alternative))
     return true;
   ctx.diagnostics.DebugLog(kBackgroundFailed);
-  ctx.requestClose();
+  ctx.requestClose(CloseReason::kFailure);
   return false;
 }
 

@@ -33,7 +33,7 @@ void StateScene::Update() {
       Enter();
     } catch (const std::exception& error) {
       ctx.diagnostics.DebugLog(error.what());
-      ctx.requestClose();
+      ctx.requestClose(CloseReason::kFailure);
     }
   }
   RunState();

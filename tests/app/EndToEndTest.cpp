@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,7 +79,7 @@ TEST_F(EndToEnd, ASecondCopyLeavesTheFirstCopysReportAlone) {
   vh::platform::InstanceLock firstCopy;
   ASSERT_EQ(firstCopy.Acquire(root, "ゲーム"), vh::platform::InstanceLock::Result::Acquired);
   const RunResult result = Run("--frames 5");
-  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.exitCode, 1);  // the second copy did not start
   EXPECT_EQ(result.stderrText, "二重起動: 既に起動しています\n");
   EXPECT_EQ(ReadAll(root / "Report.txt"), "the running copy's report\n");
 }
@@ -143,6 +144,57 @@ TEST_F(EndToEnd, AStageThatDoesNotLoadIsShownAndTheTitleComesInstead) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_NE(result.stderrText.find("エラー: "), std::string::npos) << result.stderrText;
   EXPECT_NE(result.stderrText.find(kCleanExit), std::string::npos) << result.stderrText;
+}
+
+// Every start that fails after telling the user why ends with status 1, so a
+// launcher can tell it from a played game; a start that works ends with 0.
+TEST_F(EndToEnd, EveryFailedStartExitsWithOne) {
+  const fs::path stage = root / "user_data" / "stg3" / "goal.stg3p432";
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& root)> damage;
+    std::string arguments;
+    int exitCode;
+  };
+  const std::string play = "--play " + stage.string() + " --frames 60";
+  const Case cases[] = {
+      {"nothing wrong", [](const fs::path&) {}, play, 0},
+      {"no bmp folder", [](const fs::path& r) { fs::remove_all(r / "bmp"); }, "--frames 60", 1},
+      {"a damaged picture of the title",
+       [](const fs::path& r) { std::ofstream(r / "bmp" / "Accessory.bmp", std::ios::binary) << "BM broken"; },
+       "--frames 60", 1},
+      {"a stage background that does not load",
+       [](const fs::path& r) {
+         fs::remove(r / "bmp" / "背景＿草原.bmp");
+         fs::remove(r / "bmp" / "Back_Grass.bmp");
+       },
+       play, 1},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    const std::string build = std::string(VH_CLI) + " stage build " + VH_TEST_DATA +
+                              "/stages/reach-goal.json -o " + stage.string();
+    ASSERT_EQ(std::system(build.c_str()), 0);
+    c.damage(root);
+    const RunResult result = Run(c.arguments);
+    EXPECT_EQ(result.exitCode, c.exitCode) << c.what << "\n" << result.stderrText;
+  }
+}
+
+// A stage named relative to the data folder is found from any folder; a name
+// found nowhere is refused with both places it was looked for.
+TEST_F(EndToEnd, APlayedFileIsFoundInTheDataFolderToo) {
+  WriteFile("user_data/stg3/mine.stg3p432", "not a stage");
+  RunResult result = Run("--play user_data/stg3/mine.stg3p432 --frames 5");
+  EXPECT_EQ(result.exitCode, 0) << result.stderrText;
+  EXPECT_NE(result.stderrText.find("エラー: "), std::string::npos) << "the file was found and read";
+  result = Run("--play user_data/stg3/none.stg3p432 --frames 5");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.stderrText.find("vormholt: --play: user_data/stg3/none.stg3p432 does not exist (looked for " +
+                                   (fs::current_path() / "user_data/stg3/none.stg3p432").string() + " and " +
+                                   (root / "user_data/stg3/none.stg3p432").string() + ")"),
+            std::string::npos)
+      << result.stderrText;
 }
 
 // Decodes a screenshot into XRGB pixels (alpha dropped).

@@ -23,7 +23,7 @@ function(expect want pattern)
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-expect(1 "cannot open missing.stg3p432" missing.stg3p432 --root root)
+expect(1 "missing.stg3p432 does not exist \\(looked for .*/missing.stg3p432 and .*/root/missing.stg3p432\\)" missing.stg3p432 --root root)
 expect(1 "bad.script: line 2: " s.stg3p432 --root root --script bad.script)
 expect(1 "cannot write no/such/folder/t.jsonl" s.stg3p432 --root root --frames 3 --no-draw
        --trace no/such/folder/t.jsonl)

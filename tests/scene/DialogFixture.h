@@ -74,7 +74,7 @@ class DialogFixture : public ::testing::Test {
     ASSERT_TRUE(draw::DDInit(*dd, params));
     context = std::make_unique<SceneContext>(SceneContext{*dd, sound, input.frame, input.menuCursor, data, stage,
                                                           palette, globals, frameRate, diagnostics, fallbacks,
-                                                          [] {}});
+                                                          [](CloseReason) {}});
   }
 
   void SetUp() override { InitDevice(); }

@@ -70,11 +70,13 @@ class StageBackgroundTest : public ::testing::Test {
   stage::Palette palette;
   SceneGlobals globals;
   int frameRate = 60;
-  int closeRequests = 0;
+  int closeRequests = 0;  // failures only
   base::RangeFallbacks fallbacks{base::RangeFallbacks::Policy::kCount};
   SceneContext context{dd,      sound,   input.frame, input.menuCursor, data,
                        stage,   palette, globals,     frameRate,        diagnostics,
-                       fallbacks, [this] { ++closeRequests; }};
+                       fallbacks, [this](CloseReason reason) {
+                         if (reason == CloseReason::kFailure) ++closeRequests;
+                       }};
   draw::SurfaceDesc target;
 };
 

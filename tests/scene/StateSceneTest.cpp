@@ -59,7 +59,11 @@ class SceneFixture : public ::testing::Test {
   base::RangeFallbacks fallbacks{base::RangeFallbacks::Policy::kCount};
   SceneContext context{dd,      sound,   input.frame, input.menuCursor, data,
                        stage,   palette, globals,     frameRate,        diagnostics,
-                       fallbacks, [this] { platform->PostClose(); }};
+                       fallbacks, [this](CloseReason reason) {
+                         closeReasons.push_back(reason);
+                         platform->PostClose();
+                       }};
+  std::vector<CloseReason> closeReasons;
 };
 
 // A scene whose entry fails the way a scene with a missing picture does.
@@ -78,6 +82,7 @@ TEST_F(SceneFixture, AFailedEntryIsLoggedClosesTheApplicationAndTheSceneStillRun
   scene.Update();
   EXPECT_EQ(diagnostics.debugLines, std::vector<std::string>{kBitmapListError});
   EXPECT_EQ(Events(), std::vector<platform::EventType>{platform::EventType::CloseRequested});
+  EXPECT_EQ(closeReasons, std::vector<CloseReason>{CloseReason::kFailure});
   EXPECT_TRUE(scene.Entered());
   EXPECT_EQ(scene.handled, 1);
   scene.Update();

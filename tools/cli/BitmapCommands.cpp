@@ -47,6 +47,7 @@ int ColorKeyFor(const std::string& file) {
 void ShowBitmap(const BitmapOptions& o) {
   platform::RecordingDiagnostics diag;
   const DataFolderChoice data = ChooseDataFolder(o.root, o.file);
+  const std::string file = FindInputFile(o.file, data.root);
   auto dd = std::make_unique<draw::DrawDevice>(diag, data.root);
   draw::DDInitParams params;
   params.direct3D = o.accelerated ? 1 : 0;
@@ -59,8 +60,8 @@ void ShowBitmap(const BitmapOptions& o) {
   dd->ShownPalette = dd->TruePalette;
 
   draw::SurfaceDesc& picture = dd->SurfaceTable[draw::kBmpWork1];
-  const int colorKey = ColorKeyFor(o.file);
-  if (draw::CreateSurfaceFromPath(*dd, picture, o.file, colorKey, 0, 0) != draw::kCreateOk)
+  const int colorKey = ColorKeyFor(file);
+  if (draw::CreateSurfaceFromPath(*dd, picture, file, colorKey, 0, 0) != draw::kCreateOk)
     Fail(o.file + " の読み込みに失敗！");
   const std::vector<uint32_t> shown = draw::PreviewSurface(*dd, picture);
   if (!platform::WritePng(o.output, shown.data(), picture.width, picture.height, picture.width))
@@ -86,9 +87,7 @@ void RegisterBitmapCommands(CLI::App& app) {
   bitmap->add_option("--depth", o->depth, "Colour depth 8, 16 or 32")
       ->check(CLI::IsMember({8, 16, 32}))
       ->capture_default_str();
-  bitmap->add_option("--root", o->root,
-                     "Data folder holding bmp/Palette.bmp (default: found from the picture's place, "
-                     "else the current folder)");
+  AddRootOption(*bitmap, o->root);
   bitmap->add_flag("--accelerated", o->accelerated,
                    "The Direct3D kind of drawing (16 and 32 bits only)");
   bitmap->callback([o] { ShowBitmap(*o); });

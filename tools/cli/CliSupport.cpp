@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "base/NamedFile.h"
 #include "platform/FileSync.h"
 
 namespace vh::cli {
@@ -40,6 +41,19 @@ DataFolderChoice ChooseDataFolder(const std::string& rootOption, const std::file
   choice.root = ".";
   choice.searched.push_back(std::filesystem::current_path(ec));
   return choice;
+}
+
+void AddRootOption(CLI::App& command, std::string& root) {
+  command.add_option("--root", root,
+                     "Data folder (default: the nearest folder at or above the file read, else the current "
+                     "folder, that holds bmp/, data/ or user_data/); a relative file name not found from the "
+                     "current folder is looked for in it");
+}
+
+std::string FindInputFile(const std::string& name, const std::filesystem::path& dataFolder) {
+  const base::NamedFileLookup lookup = base::FindNamedFile(name, dataFolder);
+  if (!lookup.found) Fail(base::NamedFileMissing(name, lookup));
+  return lookup.found->string();
 }
 
 std::string DataFolderHint(const DataFolderChoice& choice) {

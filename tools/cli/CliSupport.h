@@ -8,6 +8,10 @@
 
 #include "stage/FileIo.h"
 
+namespace CLI {
+class App;
+}
+
 namespace vh::cli {
 
 // Prints the message to stderr and ends the command with exit code 1.
@@ -25,6 +29,13 @@ struct DataFolderChoice {
 // `rootOption` when given; else the nearest folder at or above `start` that
 // holds bmp/, data/ or user_data/; else the current folder.
 DataFolderChoice ChooseDataFolder(const std::string& rootOption, const std::filesystem::path& start);
+
+// The --root option every command that reads data takes, with one meaning.
+void AddRootOption(CLI::App& command, std::string& root);
+
+// The file a command reads: `name` from the current folder, else from the
+// data folder; fails naming both places when it is in neither.
+std::string FindInputFile(const std::string& name, const std::filesystem::path& dataFolder);
 
 // Appended to a failure that may come from the wrong data folder: where the
 // command looked, and how to name the folder.

@@ -30,11 +30,17 @@ namespace vh::cli {
 
 namespace {
 
+// Without --frames a run still ends: an hour of play at 60 frames a second.
+constexpr uint64_t kDefaultFrameCap = 216'000;
+// Without a script a message closes after two seconds, as a viewer would
+// close it.
+constexpr uint32_t kMessageWaitFrames = 120;
+
 struct PlayOptions {
   std::string file;
   std::string root;
   std::string script;
-  std::optional<uint64_t> frames;
+  uint64_t frames = kDefaultFrameCap;
   std::string trace;
   bool traceObjects = false;
   bool timedemo = false;
@@ -51,7 +57,7 @@ constexpr game::RunMode kReplay{game::kPlayModeReplay, false};
 std::unique_ptr<stage::LoadedStage> LoadStage(const PlayOptions& options, const base::DataFolder& data) {
   auto loaded = std::make_unique<stage::LoadedStage>();
   stage::StageLoadRequest request;
-  request.path = options.file;
+  request.path = FindInputFile(options.file, data.root);
   request.data = data;
   const stage::LoadResult result = stage::LoadStageFile(request, *loaded);
   if (result.status == stage::LoadStatus::CannotOpen) Fail("cannot open " + options.file);
@@ -156,7 +162,8 @@ void Play(const PlayOptions& options) {
     });
   }
 
-  const PlayLoopOptions loop{options.frames, options.replay ? &playback : nullptr};
+  PlayLoopOptions loop{options.frames, std::nullopt, options.replay ? &playback : nullptr};
+  if (options.script.empty()) loop.closeMessagesAfter = kMessageWaitFrames;
   const auto start = std::chrono::steady_clock::now();
   const PlaySummary summary = RunPlayLoop(flow, platform, input, loop, hooks);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
@@ -175,8 +182,10 @@ void Play(const PlayOptions& options) {
 
 // The options both commands share.
 void AddRunOptions(CLI::App& command, PlayOptions& options) {
-  command.add_option("--root", options.root, "Data folder (lives of user stages, key assignment)");
-  command.add_option("--frames", options.frames, "Stop after this many frames");
+  AddRootOption(command, options.root);
+  command.add_option("--script", options.script,
+                     "Input script: held keys per frame (without one, a message closes after 120 frames)");
+  command.add_option("--frames", options.frames, "Stop after this many frames")->capture_default_str();
   command.add_option("--trace", options.trace, "Write one JSON line per frame to this file");
   command.add_flag("--trace-objects", options.traceObjects, "Add every character to the trace lines");
   command.add_flag("--timedemo", options.timedemo, "Print the frames per second reached to stderr");
@@ -190,7 +199,6 @@ void RegisterPlayCommands(CLI::App& app) {
   auto options = std::make_shared<PlayOptions>();
   CLI::App* play = app.add_subcommand("play", "Play a stage file headless as a stage from the edit menu");
   play->add_option("file", options->file, "Stage or replay file")->required();
-  play->add_option("--script", options->script, "Input script: held keys per frame");
   play->add_option("--record", options->record, "Write the attempt as a replay file when the run ends");
   AddRunOptions(*play, *options);
   play->callback([options] { Play(*options); });

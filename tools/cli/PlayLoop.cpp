@@ -21,6 +21,26 @@ std::optional<PlayOutcome> Ending(const game::GameFlow& flow, const game::FlowFr
   return std::nullopt;
 }
 
+// Presses the decide button in the frame a message has waited long enough.
+class MessageCloser {
+ public:
+  explicit MessageCloser(std::optional<uint32_t> after) : after_(after) {}
+
+  void Press(const game::GameFlow& flow, input::InputState& state) {
+    if (!after_ || flow.State() != GameState::kMessage) {
+      shown_ = 0;
+      return;
+    }
+    if (++shown_ <= *after_) return;
+    state.buttons |= input::kButtonDecide;
+    shown_ = 0;
+  }
+
+ private:
+  std::optional<uint32_t> after_;
+  uint32_t shown_ = 0;
+};
+
 }  // namespace
 
 PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platform,
@@ -29,8 +49,10 @@ PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platfo
   input::PlatformInputDevices devices(platform);
   PlaySummary summary;
   bool missed = false;
-  while (!options.maxFrames || summary.frames < *options.maxFrames) {
+  MessageCloser messages(options.closeMessagesAfter);
+  while (summary.frames < options.maxFrames) {
     input::ReadSceneInput(input, devices, platform.TakeTypedText());
+    messages.Press(flow, input.frame.state);
     const game::FlowFrame frame = flow.Step(input.frame.state, input.frame.directKeys, options.replay);
     if (frame.play && frame.play->result == game::kResultMiss) {
       summary.misses += 1;

@@ -32,7 +32,11 @@ struct PlaySummary {
 };
 
 struct PlayLoopOptions {
-  std::optional<uint64_t> maxFrames;  // none: no limit
+  uint64_t maxFrames = 0;
+  // A message waits for the decide button. Set, the loop presses it for one
+  // frame once a message has been shown this many frames, as a viewer would;
+  // unset, the message waits for the input script.
+  std::optional<uint32_t> closeMessagesAfter;
   // Replay playback: the sub-steps read their input from it, and the run
   // ends at the first miss (playback would start the stage again) or when
   // the records run out.

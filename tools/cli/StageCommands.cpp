@@ -27,6 +27,7 @@ struct BuildOptions {
   std::string in;
   std::string out;
   std::string palette;
+  std::string root;  // empty: found from the source's place
 };
 
 // Hand-written stage sources are small; this bounds what is read.
@@ -45,8 +46,9 @@ void CheckSave(const SaveResult& result) {
 std::unique_ptr<LoadedStage> LoadOrFail(const ReadOptions& options) {
   auto loaded = std::make_unique<LoadedStage>();
   StageLoadRequest request;
-  request.path = options.in;
-  request.data.root = ChooseDataFolder(options.root, options.in).root;
+  const DataFolderChoice data = ChooseDataFolder(options.root, options.in);
+  request.path = FindInputFile(options.in, data.root);
+  request.data.root = data.root;
   const LoadResult result = LoadStageFile(request, *loaded);
   if (result.status == LoadStatus::CannotOpen) Fail("cannot open " + options.in);
   if (!result.ok()) Fail(result.message);
@@ -78,11 +80,12 @@ void ConvertStageFile(const ReadOptions& options) {
 }
 
 void BuildStageFile(const BuildOptions& options) {
-  const FileBytes source = ReadWholeFile(options.in, kMaxSourceBytes);
+  const std::string in = FindInputFile(options.in, ChooseDataFolder(options.root, options.in).root);
+  const FileBytes source = ReadWholeFile(in, kMaxSourceBytes);
   if (source.status == ReadStatus::CannotOpen) Fail("cannot open " + options.in);
   if (source.status != ReadStatus::Ok) Fail(options.in + ": " + ReadFailureDetail(source.status));
   CompactContext context;
-  context.baseDir = std::filesystem::path(options.in).parent_path();
+  context.baseDir = std::filesystem::path(in).parent_path();
   context.loadPalette = PaletteFileLoader();
   auto basePalette = std::make_unique<Palette>();
   if (!options.palette.empty()) {
@@ -112,14 +115,14 @@ void RegisterStageCommands(CLI::App& app) {
   auto dumpOptions = std::make_shared<ReadOptions>();
   CLI::App* dump = stage->add_subcommand("dump", "Print a stage or replay file as JSON");
   dump->add_option("file", dumpOptions->in, "Stage or replay file (older files are converted)")->required();
-  dump->add_option("--root", dumpOptions->root, "Data folder whose editor palette converts older files");
+  AddRootOption(*dump, dumpOptions->root);
   dump->callback([dumpOptions] { DumpStageFile(*dumpOptions); });
 
   auto convertOptions = std::make_shared<ReadOptions>();
   CLI::App* convert = stage->add_subcommand("convert", "Rewrite any stage or replay file in the current format");
   convert->add_option("file", convertOptions->in, "Stage or replay file")->required();
   convert->add_option("-o,--output", convertOptions->out, "File to write")->required();
-  convert->add_option("--root", convertOptions->root, "Data folder whose editor palette converts older files");
+  AddRootOption(*convert, convertOptions->root);
   convert->callback([convertOptions] { ConvertStageFile(*convertOptions); });
 
   auto buildOptions = std::make_shared<BuildOptions>();
@@ -128,6 +131,7 @@ void RegisterStageCommands(CLI::App& app) {
   build->add_option("-o,--output", buildOptions->out, "Stage or replay file to write")->required();
   build->add_option("--palette", buildOptions->palette,
                     "Palette file or palette source (.json) a compact stage starts from when it names no file");
+  AddRootOption(*build, buildOptions->root);
   build->callback([buildOptions] { BuildStageFile(*buildOptions); });
 }
 

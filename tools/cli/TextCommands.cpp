@@ -118,7 +118,7 @@ void RegisterTextCommands(CLI::App& app) {
   text->add_option("text", options->text, "The text in UTF-8; ^ and @ switch the kana of the bitmap fonts")
       ->required();
   text->add_option("-o,--output", options->output, "PNG file to write")->required();
-  text->add_option("--root", options->root, "Data folder holding bmp/ (default: the current folder or the nearest one above it that holds bmp/)");
+  AddRootOption(*text, options->root);
   text->add_option("--background", options->background, "Palette number behind the text (default 16, black)")
       ->check(CLI::Range(0, 255));
   text->callback([options] { DrawText(*options); });

@@ -105,7 +105,7 @@ void TitleScene::Decide() {
   ctx.globals.PlayMode = static_cast<PlayModeId>(entry);
   run_.memory = MenuMemory{};
   if (entry == kReplayEntry) return OpenReplay();
-  if (entry == kQuitEntry) return ctx.requestClose();
+  if (entry == kQuitEntry) return ctx.requestClose(scene::CloseReason::kQuit);
   Leave(scene::SceneId::kSelect);
 }
 

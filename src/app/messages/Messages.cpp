@@ -18,7 +18,7 @@ void Messages::ErrorBox(std::string_view text) {
 
 void Messages::OutOfMemory() {
   ErrorBox(kOutOfMemoryText);
-  platform_.PostClose();
+  closeOnFailure_();
 }
 
 }  // namespace vh::app

@@ -1,6 +1,7 @@
 // The message-box helpers every part of the application reports through.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,8 @@ inline constexpr const char* kOutOfMemoryText = "メモリが不足していま�
 
 class Messages {
  public:
-  explicit Messages(platform::Platform& platform) : platform_(platform) {}
+  Messages(platform::Platform& platform, std::function<void()> closeOnFailure)
+      : platform_(platform), closeOnFailure_(std::move(closeOnFailure)) {}
 
   // Shows a box over the game window; returns the pressed button's id.
   int ShowMessage(std::string_view text, std::string_view caption,
@@ -25,6 +27,7 @@ class Messages {
 
  private:
   platform::Platform& platform_;
+  std::function<void()> closeOnFailure_;
 };
 
 }  // namespace vh::app

@@ -6,7 +6,7 @@ stage::LoadResult LoadIntoCurrentStage(AppState& app, const std::filesystem::pat
                                        std::vector<int32_t>* inputLog) {
   stage::LoadResult result =
       app.run.loader->Load({file, forEditor, app.data}, app.run.stage, app.run.palette, inputLog);
-  if (result.closeWindow) app.platform->PostClose();
+  if (result.closeWindow) app.CloseOnFailure();
   return result;
 }
 

@@ -144,7 +144,10 @@ void CreateScenes(AppState& app) {
   app.scenes.context.reset(new scene::SceneContext{
       *app.display.draw, *app.sound, app.input.frame, app.input.menuCursor, app.data,
       app.run.stage, app.run.palette, app.scenes.globals, app.timing.FrameRate, app.diagnostics,
-      app.rangeFallbacks, [&app] { app.platform->PostClose(); }});
+      app.rangeFallbacks, [&app](scene::CloseReason reason) {
+        if (reason == scene::CloseReason::kFailure) return app.CloseOnFailure();
+        app.platform->PostClose();
+      }});
   app.scenes.manager = std::make_unique<SceneManager>(app.scenes.globals, MakeSceneFactory(app));
   draw::SystemFont* font = app.display.fonts ? &app.display.fonts->Message() : nullptr;
   app.scenes.chooseFile = scene::MakeFileChooser(*app.scenes.context, font);

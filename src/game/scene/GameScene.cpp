@@ -92,7 +92,7 @@ void GameScene::Perform(const FlowRequests& requests) {
   }
   if (requests.outOfMemory) {
     ShowFailure(std::string(kSetStageMemoryMessage));
-    ctx_.requestClose();
+    ctx_.requestClose(scene::CloseReason::kFailure);
   }
   if (requests.stageSetUp && !run_.fixedFrameRate) ctx_.frameRate = ctx_.stage.settings.frameRate;
   if (requests.recordHighScore) {

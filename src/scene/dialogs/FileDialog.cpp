@@ -16,8 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace layout = dialog_layout;
 
-constexpr uint16_t kDecide = 1;
-constexpr uint16_t kCancel = 2;
 constexpr int kWheelRows = 3;
 constexpr int kDoubleClickFrames = 20;
 // Backspace held: one character at once, then more after a pause, as a
@@ -73,14 +71,14 @@ std::optional<FileDialogResult> FileDialog::Update(SceneContext& ctx) {
 
 std::optional<FileDialogResult> FileDialog::UpdateBrowse(SceneContext& ctx, uint16_t pressed) {
   const uint16_t buttons = IsSave() ? 0 : ctx.input.state.buttons;
-  if ((pressed & input::kKeyEscape) != 0 || (buttons & kCancel) != 0) {
+  if ((pressed & input::kKeyEscape) != 0 || (buttons & input::kButtonCancel) != 0) {
     Play(ctx, sound::kSoundCancel);
     return FileDialogResult{};
   }
   MoveCursor(ctx, pressed);
   if (IsSave()) EditName(ctx.input, pressed);
   if (auto result = HandleMouse(ctx)) return result;
-  if ((pressed & input::kKeyReturn) != 0 || (buttons & kDecide) != 0) return Decide(ctx);
+  if ((pressed & input::kKeyReturn) != 0 || (buttons & input::kButtonDecide) != 0) return Decide(ctx);
   return std::nullopt;
 }
 
@@ -215,8 +213,8 @@ std::optional<FileDialogResult> FileDialog::UpdateConfirm(SceneContext& ctx, uin
   }
   if (in.mouse.leftPressed && layout::Inside(layout::kYesButton, in.mouse.x, in.mouse.y)) return Answer(ctx, true);
   if (in.mouse.leftPressed && layout::Inside(layout::kNoButton, in.mouse.x, in.mouse.y)) return Answer(ctx, false);
-  if ((pressed & input::kKeyReturn) != 0 || (in.state.buttons & kDecide) != 0) return Answer(ctx, confirmYes_);
-  if ((pressed & input::kKeyEscape) != 0 || (in.state.buttons & kCancel) != 0) return Answer(ctx, false);
+  if ((pressed & input::kKeyReturn) != 0 || (in.state.buttons & input::kButtonDecide) != 0) return Answer(ctx, confirmYes_);
+  if ((pressed & input::kKeyEscape) != 0 || (in.state.buttons & input::kButtonCancel) != 0) return Answer(ctx, false);
   return std::nullopt;
 }
 
