@@ -47,7 +47,7 @@ int PlaySession::BodyContact(const input::InputState& input) {
   for (int faction = 0; faction < kFactionCount; ++faction) {
     if (faction == player_.faction) continue;
     // Defeats change no list here (the defeated stay until their animation ends).
-    for (objects::Character* c : objectsByFaction_[static_cast<std::size_t>(faction)]) {
+    for (objects::Character* c : population_.BySide()[static_cast<std::size_t>(faction)]) {
       // The overlap first: it rules out nearly every character at once.
       if (c == &player_ || !c->contactBox.Overlaps(player_.contactBox)) continue;
       auto& e = static_cast<objects::Enemy&>(*c);

@@ -3,6 +3,7 @@
 #include "game/PlaySession.h"
 #include "objects/Actions.h"
 #include "objects/BlockCollision.h"
+#include "objects/EnemyMovement.h"
 #include "objects/Physics.h"
 #include "objects/Territory.h"
 #include "objects/Platforms.h"
@@ -40,7 +41,7 @@ bool PlaySession::EnemyThink(objects::Enemy& e) {
       if (e.anim.pose == 0) e.anim.SetPose(1);
     }
     if (transparentByTerritory) e.alwaysTransparent = 0;
-    MoveByType(e);
+    objects::MoveByType(e, {world_, platforms_, player_});
   } else {
     if (flightByTerritory) {
       e.flying = 1;

@@ -66,7 +66,7 @@ void PlaySession::PrepareObjects() {
   blockCandidates_.clear();
   otherCandidates_.clear();
   platforms_.Clear();
-  for (const auto it : order_) {
+  for (const auto it : population_.Order()) {
     objects::Enemy& e = *it;
     e.CountDownGuard();
     if (e.IsBlock()) platforms_.Add(&e);
@@ -217,9 +217,7 @@ int PlaySession::PlayerSquash() {
 }
 
 void PlaySession::TrimLists() {
-  while (characters_.size() > kListCap) {
-    EraseCharacter(std::prev(characters_.end()));
-  }
+  while (population_.Characters().size() > kListCap) EraseCharacter(population_.Last());
   for (auto* shots : {&characterShots_, &player_.playerShots}) {
     std::size_t kept = 0;
     for (objects::Shot& s : *shots)
@@ -228,15 +226,9 @@ void PlaySession::TrimLists() {
   SweepShots();
 }
 
-void PlaySession::RemoveFromFactions(const objects::Character* c) {
-  for (auto& list : objectsByFaction_) std::erase(list, c);
-}
-
-void PlaySession::EraseCharacter(std::list<objects::Enemy>::iterator it) {
-  RemoveFromFactions(&*it);
+void PlaySession::EraseCharacter(Population::Handle it) {
   if (it->IsBlock()) platforms_.Remove(&*it);
-  std::erase(order_, it);
-  characters_.erase(it);
+  population_.Erase(it);
 }
 
 // What the drawing pass decides: animations advance, hit-point bars run down,
@@ -271,8 +263,8 @@ void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) 
 // its last picture kept for this frame's drawing.
 void PlaySession::FinishCharacters() {
   finishedDefeats_.clear();
-  std::vector<std::list<objects::Enemy>::iterator> finished;
-  for (const auto it : order_) {
+  std::vector<Population::Handle> finished;
+  for (const auto it : population_.Order()) {
     objects::Enemy& e = *it;
     if (e.dead) {
       if (e.alwaysTransparent) {
@@ -293,7 +285,7 @@ void PlaySession::CountPopupFrame() {
 }
 
 void PlaySession::RunDownShownBars() {
-  for (const auto it : order_)
+  for (const auto it : population_.Order())
     if (ShowsHpBar(*it) && ShowsCharacter(*it, world_)) RunDownHpBar(it->hpBar);
   if (ShowsHpBar(player_)) RunDownHpBar(player_.hpBar);
 }

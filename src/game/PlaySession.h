@@ -16,6 +16,7 @@
 #include "game/FrameResult.h"
 #include "game/HitGrid.h"
 #include "game/PlayProgress.h"
+#include "game/Population.h"
 #include "input/InputState.h"
 #include "objects/ActionHost.h"
 #include "objects/Enemy.h"
@@ -32,8 +33,6 @@ namespace vh::game {
 
 inline constexpr std::string_view kSetStageMemoryMessage =
     "メモリ不足により、ステージの初期設定に失敗しました！";
-inline constexpr std::size_t kListCap = 50000;
-inline constexpr int kFactionCount = 8;
 inline constexpr int32_t kSecondFrames = 60;
 inline constexpr int32_t kPlayerDeathFrames = 80;
 inline constexpr int32_t kEnemyDeathFrames = 10;
@@ -103,13 +102,11 @@ class PlaySession : private objects::ActionHost {
   objects::World& MutableWorld() { return world_; }
   const objects::Player& Player() const { return player_; }
   objects::Player& MutablePlayer() { return player_; }
-  const std::list<objects::Enemy>& Characters() const { return characters_; }
-  std::list<objects::Enemy>& MutableCharacters() { return characters_; }
+  const std::list<objects::Enemy>& Characters() const { return population_.Characters(); }
+  std::list<objects::Enemy>& MutableCharacters() { return population_.Characters(); }
   const std::vector<objects::Item>& Items() const { return items_; }
   const std::list<objects::Shot>& CharacterShots() const { return characterShots_; }
-  const std::array<std::vector<objects::Character*>, kFactionCount>& ObjectsByFaction() const {
-    return objectsByFaction_;
-  }
+  const Population::Sides& ObjectsByFaction() const { return population_.BySide(); }
   const std::array<std::vector<objects::Shot*>, kFactionCount>& ShotsByFaction() const {
     return shotsByFaction_;
   }
@@ -119,7 +116,6 @@ class PlaySession : private objects::ActionHost {
   int32_t ClearItemsTotal() const { return clearItemsTotal_; }
   int32_t ClearNextStage() const { return clearNextStage_; }
   int32_t FrameCount() const { return frameCount_; }
-  int32_t GroupsInView() const { return groupsInView_; }
   const std::deque<std::string>& Messages() const { return messages_; }
   const Popup& CurrentPopup() const { return popup_; }
   // Characters whose defeat animation ended in this frame: gone from the
@@ -167,7 +163,6 @@ class PlaySession : private objects::ActionHost {
   objects::Enemy* CreateCharacters(const stage::CharDef& def, int col, int row,
                                    const objects::Item* carried);
   void SetUpRiders(const stage::StageMap& map, const PlacedCharacters& placed);
-  void RebuildFactionLists();
   void CentreCamera();
 
   // The frame and its sub-steps; false from a sub-step ends the frame.
@@ -180,21 +175,6 @@ class PlaySession : private objects::ActionHost {
   bool WakeCheck(objects::Enemy& e) const;
   // True when the enemy paid its hit points down to 0 and is finished.
   bool EnemyThink(objects::Enemy& e);
-  // The movement types, indexed by the definition's moveType.
-  void MoveByType(objects::Enemy& e);
-  void StandStill(objects::Enemy& e);
-  void WalkTurningAtLedges(objects::Enemy& e);
-  void GoStraightX(objects::Enemy& e);
-  void BackAndForthX(objects::Enemy& e);
-  void WaveX(objects::Enemy& e);
-  void GoStraightY(objects::Enemy& e);
-  void BackAndForthY(objects::Enemy& e);
-  void WaveY(objects::Enemy& e);
-  void Circle(objects::Enemy& e);
-  void Charge(objects::Enemy& e);
-  void Home(objects::Enemy& e);
-  void Boss(objects::Enemy& e);
-  void BossPace(objects::Enemy& e, double u);
   int UpdatePlayer(input::InputState& input);
   int PlayerSquash();
   void UpdateShots(std::list<objects::Shot>& shots);
@@ -212,9 +192,8 @@ class PlaySession : private objects::ActionHost {
   int ApplyItem(const objects::Item& item, const input::InputState& input);
   int Defeat(objects::Enemy& e, const input::InputState& input);
   void ShowText(const std::string& text, bool modal);
-  void RemoveFromFactions(const objects::Character* c);
-  // Removes a character from the list, its side's list and the list order.
-  void EraseCharacter(std::list<objects::Enemy>::iterator it);
+  // Removes a character from the stage and, if it is one, the platforms.
+  void EraseCharacter(Population::Handle it);
 
   // Copies the play state of `other`; the lists of pointers into its object
   // lists are rebuilt to point into this session's.
@@ -225,13 +204,9 @@ class PlaySession : private objects::ActionHost {
   const stage::Stage* stage_ = nullptr;
   objects::World world_;
   objects::Player player_;
-  std::list<objects::Enemy> characters_;
-  // The character list in its order as a vector: walking it loads many
-  // characters at once where following the list's links loads one at a time.
-  std::vector<std::list<objects::Enemy>::iterator> order_;
+  Population population_;
   std::vector<objects::Item> items_;
   std::list<objects::Shot> characterShots_;
-  std::array<std::vector<objects::Character*>, kFactionCount> objectsByFaction_;
   std::array<std::vector<objects::Shot*>, kFactionCount> shotsByFaction_;
   const stage::Palette* palette_ = nullptr;
   int32_t endedShots_ = 0;
@@ -256,7 +231,7 @@ class PlaySession : private objects::ActionHost {
   std::vector<objects::Enemy> finishedDefeats_;
   // Characters that may act in the running sub-step, in list order: the
   // sleeping majority of a large list is looked at once per sub-step only.
-  std::vector<std::list<objects::Enemy>::iterator> blockCandidates_, otherCandidates_;
+  std::vector<Population::Handle> blockCandidates_, otherCandidates_;
   // The block characters of the running sub-step, once they have moved.
   objects::PlatformSet platforms_;
   std::vector<std::string> newModalTexts_;     // of the running frame

@@ -2,43 +2,10 @@
 // the platform set point into the object lists, so a copy points its own at
 // the matching objects of its own lists. The working lists of a sub-step are
 // rebuilt at each use and are not copied.
-#include <algorithm>
-#include <utility>
-
+#include "game/Counterparts.h"
 #include "game/PlaySession.h"
 
 namespace vh::game {
-
-namespace {
-
-// Pairs of (object of the original, the same object in the copy), sorted by
-// the original's address to look them up.
-template <typename T>
-class Counterparts {
- public:
-  void Add(const T& original, T& copy) { pairs_.emplace_back(&original, &copy); }
-  void Seal() { std::sort(pairs_.begin(), pairs_.end()); }
-  T* Of(const T* original) const {
-    const auto it = std::lower_bound(pairs_.begin(), pairs_.end(), std::pair<const T*, T*>{original, nullptr});
-    return it != pairs_.end() && it->first == original ? it->second : nullptr;
-  }
-  template <typename List>
-  void Translate(std::vector<List*>& pointers) const {
-    for (List*& p : pointers) p = Of(p);
-  }
-
- private:
-  std::vector<std::pair<const T*, T*>> pairs_;
-};
-
-// Walks two lists of the same length side by side.
-template <typename List, typename Visit>
-void Pair(const List& original, List& copy, Visit visit) {
-  auto c = copy.begin();
-  for (const auto& o : original) visit(o, *c++);
-}
-
-}  // namespace
 
 PlaySession::PlaySession(const PlaySession& other, PlayProgress& progress)
     : progress_(&progress), mode_(other.mode_) {
@@ -56,7 +23,6 @@ void PlaySession::CopyState(const PlaySession& o) {
   palette_ = o.palette_;
   world_ = o.world_;
   player_ = o.player_;
-  characters_ = o.characters_;
   items_ = o.items_;
   characterShots_ = o.characterShots_;
   endedShots_ = o.endedShots_;
@@ -77,19 +43,7 @@ void PlaySession::CopyState(const PlaySession& o) {
   newModalTexts_ = o.newModalTexts_;
   newPopupText_ = o.newPopupText_;
 
-  Counterparts<objects::Character> characters;
-  Counterparts<objects::Enemy> enemies;
-  characters.Add(o.player_, player_);
-  order_.clear();
-  for (auto it = characters_.begin(); it != characters_.end(); ++it) order_.push_back(it);
-  Pair(o.characters_, characters_, [&](const objects::Enemy& from, objects::Enemy& to) {
-    characters.Add(from, to);
-    enemies.Add(from, to);
-  });
-  characters.Seal();
-  enemies.Seal();
-  objectsByFaction_ = o.objectsByFaction_;
-  for (auto& list : objectsByFaction_) characters.Translate(list);
+  const Counterparts<objects::Enemy> enemies = population_.CopyFrom(o.population_, o.player_, player_);
   platforms_ = o.platforms_;
   platforms_.Repoint([&enemies](const objects::Enemy* p) { return enemies.Of(p); });
 

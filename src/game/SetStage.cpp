@@ -90,9 +90,8 @@ objects::Enemy* PlaySession::CreateCharacters(const stage::CharDef& placed, int 
   stage::CharDef def = placed;
   objects::Enemy* first = nullptr;
   for (int copy = 0; copy <= placed.cloneCount; ++copy) {
-    if (characters_.size() >= kListCap) break;
-    objects::Enemy& e = characters_.emplace_back();
-    order_.push_back(std::prev(characters_.end()));
+    if (population_.Full()) break;
+    objects::Enemy& e = population_.Append();
     objects::InitEnemy(e, world_, nextCharacterId_++, def, col, row, carried);
     objects::AdvanceClone(def, world_.units);
     if (first == nullptr) first = &e;
@@ -127,15 +126,6 @@ PlaySession::PlacedCharacters PlaySession::CreatePlacements(const stage::StageMa
   return placed;
 }
 
-void PlaySession::RebuildFactionLists() {
-  for (auto& list : objectsByFaction_) list.clear();
-  const auto listOf = [this](int faction) -> std::vector<objects::Character*>& {
-    return base::ElementOrFirst(objectsByFaction_, faction, world_.fallbacks, "objectsByFaction");
-  };
-  listOf(player_.faction).push_back(&player_);
-  for (objects::Enemy& e : characters_) listOf(e.faction).push_back(&e);
-}
-
 bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& input) {
   stage_ = &stage;
   nextCharacterId_ = nextItemId_ = nextShotId_ = 0;
@@ -157,20 +147,19 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   CentreCamera();
 
   world_.activeFlagMask = stage.settings.initialFlags;
-  characters_.clear();
-  order_.clear();
+  population_.Clear();
   platforms_.Clear();
   items_.clear();
   SetUpRiders(map, CreatePlacements(map));
   player_.ComputePlayerScreenRect(world_);
-  for (objects::Enemy& e : characters_) e.ComputeScreenRect(world_);
-  RebuildFactionLists();
+  for (objects::Enemy& e : population_.Characters()) e.ComputeScreenRect(world_);
+  population_.RebuildSides(player_, world_.fallbacks);
 
   // The total adds the items' values, as taking them does: counting each item
   // once would rate a stage of items worth 5 at 500%.
   clearItemsTotal_ = 0;
   const auto clearValue = [](const stage::ItemDef& d) { return d.graphic != 0 && d.score > 0 ? d.score : 0; };
-  for (const objects::Enemy& e : characters_) clearItemsTotal_ += clearValue(e.carried.itemDef);
+  for (const objects::Enemy& e : population_.Characters()) clearItemsTotal_ += clearValue(e.carried.itemDef);
   for (const objects::Item& item : items_) clearItemsTotal_ += clearValue(item.itemDef);
   clearItemsTaken_ = 0;
   characterShots_.clear();

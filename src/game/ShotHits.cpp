@@ -90,7 +90,7 @@ void PlaySession::CollectTargets() {
   for (int f = 0; f < kFactionCount; ++f) {
     targets_[f].clear();
     grids_[f].Reset(world_.cameraX.pos, world_.cameraY.pos);
-    for (objects::Character* c : objectsByFaction_[f])
+    for (objects::Character* c : population_.BySide()[f])
       if (c->active && !c->dead) {
         grids_[f].Add(static_cast<int>(targets_[f].size()), c->hitBox);
         targets_[f].push_back(c);

@@ -8,7 +8,7 @@ bool PlaySession::SpawnBlocked(const objects::Character& body) const {
   if (body.PassesBlocks()) return false;
   if (objects::OverlapsBlock(body, world_)) return true;
   const uint32_t flags = world_.activeFlagMask;
-  for (const objects::Enemy& e : characters_)
+  for (const objects::Enemy& e : population_.Characters())
     if (e.IsBlock() && !e.dead && e.Appears(flags) && &e != &body && e.BodyBox().Overlaps(body.BodyBox()))
       return true;
   return false;

@@ -59,24 +59,22 @@ bool PlaySession::SummonCharacter(const Placement& at, const stage::CharDef& ent
   stage::CharDef def = entry;
   const int copies = std::max<int>(def.cloneCount, 0) + 1;
   for (int copy = 0; copy < copies; ++copy) {
-    if (characters_.size() >= kListCap) return false;
-    objects::Enemy& e = characters_.emplace_back();
+    if (population_.Full()) return false;
+    objects::Enemy& e = population_.Append();
     objects::InitEnemy(e, world_, TakeId(nextCharacterId_), def, 0, 0, nullptr);
     objects::AdvanceClone(def, world_.units);
     e.x = at.x + e.drawOffsetX;
     e.y = at.y + e.drawOffsetY;
     if (!objects::InsideMap(e, world_, true)) {
-      characters_.pop_back();
+      population_.DropLast();
       continue;
     }
     FinishSummoned(e);
-    const auto it = std::prev(characters_.end());
-    order_.push_back(it);
     if (SpawnBlocked(e)) {
-      EraseCharacter(it);
+      EraseCharacter(population_.Last());
       continue;
     }
-    base::ElementOrFirst(objectsByFaction_, e.faction, world_.fallbacks, "objectsByFaction").push_back(&e);
+    population_.JoinSide(e, world_.fallbacks);
   }
   return true;
 }

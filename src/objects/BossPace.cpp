@@ -1,11 +1,12 @@
 // A boss keeps to one side of the screen, in sprite screen coordinates: one
 // facing left stays near the right edge, one facing right near the left edge.
+#include "objects/BossPace.h"
+
 #include <cmath>
 
-#include "game/PlaySession.h"
 #include "objects/Trunc.h"
 
-namespace vh::game {
+namespace vh::objects {
 
 namespace {
 
@@ -20,7 +21,7 @@ struct Span {
 
 // The boss's velocity from its zone, or 0 when no zone rule moves it; `inset`
 // moves the near limits inwards.
-double ZoneVelocity(const objects::Enemy& e, Span boss, Span player, double u, int inset) {
+double ZoneVelocity(const Enemy& e, Span boss, Span player, double u, int inset) {
   if (e.facing == 0) {
     if (boss.left < kRightZone - inset) return u;
     if (player.left < boss.left && boss.left > kRightBack) return -u;
@@ -33,21 +34,21 @@ double ZoneVelocity(const objects::Enemy& e, Span boss, Span player, double u, i
 
 }  // namespace
 
-void PlaySession::BossPace(objects::Enemy& e, double u) {
-  const Span player{player_.screenLeft, player_.screenRight};
-  const objects::CameraAxis& camera = world_.cameraX;
+void BossPace(Enemy& e, double u, const Player& player, const World& world) {
+  const Span playerSpan{player.screenLeft, player.screenRight};
+  const CameraAxis& camera = world.cameraX;
   if (camera.speed == 0) {
-    const double v = ZoneVelocity(e, {e.screenLeft, e.screenRight}, player, u, 0);
+    const double v = ZoneVelocity(e, {e.screenLeft, e.screenRight}, playerSpan, u, 0);
     if (v != 0) e.vx = v;
     return;
   }
   // With auto-scroll the test is made one step ahead, on the screen.
-  const int shift = objects::Trunc(e.vx - camera.speed);
-  const int inset = objects::Trunc(std::fabs(camera.speed + 1)) + (e.facing == 1 ? 32 : 0);
+  const int shift = Trunc(e.vx - camera.speed);
+  const int inset = Trunc(std::fabs(camera.speed + 1)) + (e.facing == 1 ? 32 : 0);
   const Span probe{e.screenLeft + shift, e.screenRight + shift};
-  const double v = ZoneVelocity(e, probe, player, u, inset);
+  const double v = ZoneVelocity(e, probe, playerSpan, u, inset);
   if (v != 0) e.vx = v;
   else if (camera.Inside()) e.vx = camera.speed;
 }
 
-}  // namespace vh::game
+}  // namespace vh::objects
