@@ -30,7 +30,6 @@ struct DataFolder {
   std::filesystem::path ConstructionFile() const { return UserData() / "Construction.cnst3p"; }
   std::filesystem::path EditConfigFile() const { return UserData() / "EditConfig.edt3p"; }
   std::filesystem::path RecordFile() const { return UserData() / "Record.rec"; }
-  std::filesystem::path StageFolder() const { return UserData() / "stg3"; }
   std::filesystem::path ReplayFolder() const { return UserData() / "rpl3"; }
   std::filesystem::path PaletteFolder() const { return UserData() / "plt3"; }
 };

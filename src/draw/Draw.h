@@ -2,7 +2,6 @@
 #pragma once
 
 #include "base/ShiftJis.h"
-#include "draw/Batch.h"
 #include "draw/BitmapList.h"
 #include "draw/BitmapPreview.h"
 #include "draw/Blit.h"

@@ -40,10 +40,6 @@ class GameFlow {
   void SetHotKeys(ReplayHotKeys* hotKeys) { hotKeys_ = hotKeys; }
 
   GameState State() const { return state_; }
-  int32_t SubState() const { return subState_; }
-  int32_t WaitCount() const { return waitCount_; }
-  GameState SavedState() const { return savedState_; }
-  int32_t SavedSubState() const { return savedSubState_; }
   FlowScene NextScene() const { return nextScene_; }
   int32_t PauseMenuItems() const { return mode_.playMode == kPlayModeEditMenu ? 3 : 2; }
   const input::MenuCursor& PauseCursor() const { return cursor_; }

@@ -3,8 +3,6 @@
 
 namespace vh::scene {
 
-class Scene;
-
 // An id outside these four is allowed and means "no scene".
 enum class SceneId : int { kTitle = 0, kSelect = 1, kGame = 2, kEdit = 3 };
 inline constexpr int kSceneCount = 4;
@@ -23,7 +21,6 @@ struct SceneGlobals {
   SceneId NextScene = SceneId::kTitle;
   SceneId PreviousScene = SceneId::kTitle;
   PlayModeId PlayMode = PlayModeId::kNormal;
-  Scene* ActiveGameScene = nullptr;  // the game scene while it exists
 };
 
 }  // namespace vh::scene

@@ -52,9 +52,9 @@ TEST_F(SceneManagerTest, KeepsExactlyOneSceneAndTracksTheGameScene) {
   manager.Switch(scene::SceneId::kTitle);
   manager.Switch(scene::SceneId::kTitle);  // already alive: nothing happens
   manager.Switch(scene::SceneId::kGame);
-  EXPECT_EQ(globals.ActiveGameScene, manager.Game());
+  EXPECT_NE(manager.Game(), nullptr);
   manager.Switch(scene::SceneId::kEdit);
-  EXPECT_EQ(globals.ActiveGameScene, nullptr);
+  EXPECT_EQ(manager.Game(), nullptr);
   EXPECT_EQ(log, (std::vector<std::string>{"create 0", "destroy 0", "create 2", "destroy 2",
                                            "create 3"}));
   manager.DestroyAll();

@@ -22,7 +22,6 @@ scene::Scene* SceneManager::Get(SceneId id) const {
 }
 
 void SceneManager::Destroy(SceneId id) {
-  if (id == SceneId::kGame) globals_.ActiveGameScene = nullptr;
   if (const auto slot = SlotOf(id)) scenes_[*slot].reset();
 }
 
@@ -40,7 +39,6 @@ void SceneManager::Switch(SceneId id) {
     created.reset();
   }
   if (!created) throw scene::SceneError(scene::kCreateError);
-  if (id == SceneId::kGame) globals_.ActiveGameScene = created.get();
   scenes_[*slot] = std::move(created);
 }
 

@@ -55,7 +55,6 @@ class EditScene final : public scene::StateScene {
   State Current() const { return CurrentState<State>(); }
   int ViewX() const { return viewX_; }
   int ViewY() const { return viewY_; }
-  Layer CurrentLayer() const { return layer_; }
   Tool CurrentTool() const { return tool_; }
   const Pen& CurrentPen() const { return pen_; }
   const PropertyPage& Page() const { return page_; }

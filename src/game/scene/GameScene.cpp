@@ -49,7 +49,6 @@ GameScene::GameScene(scene::SceneContext& context, GameRun run)
   flow_.SetStageHiddenWhilePaused(run_.records.construction.hideStageWhilePaused != 0);
   flow_.SetPalette(&context.palette);
   if (!Playback()) flow_.SetHotKeys(&saveKeys_);
-  ctx_.globals.ActiveGameScene = this;
   drawing_.context.mode = run_.mode;
   drawing_.context.background = &background_;
   drawing_.context.messageFont = run_.messageFont;
@@ -60,7 +59,6 @@ GameScene::~GameScene() {
     for (int id : view::GameBitmaps()) DDReleaseSurface(ctx_.draw.SurfaceTable[static_cast<size_t>(id)]);
   }
   DDReleaseSurface(background_);
-  if (ctx_.globals.ActiveGameScene == this) ctx_.globals.ActiveGameScene = nullptr;
   run_.replays.Clear();
 }
 

@@ -53,8 +53,6 @@ class GameScene : public scene::Scene {
   void Update() override;
   void SetFps(int fps) override { fps_ = fps; }
 
-  const GameFlow& Flow() const { return flow_; }
-
  private:
   // The replay save keys: F1 saves this attempt, F2 the one before.
   class SaveKeys final : public ReplayHotKeys {
