@@ -8,9 +8,9 @@
 //     the other moves (its vx, vy): a body that stands still pushes nobody;
 //  3. both keep a contactGuard entry for the other for 30 frames
 //     (30 x subSteps sub-steps), during which they touch without effect.
-// A character brought to 0 hit points is defeated (SoundId 10 and the defeat
+// A character brought to 0 hit points is defeated (the defeat sound and the defeat
 // routine, whose result is returned); a player brought to 0 misses. A hurt
-// player who survives hears SoundId 9. Dying characters, characters hidden by
+// player who survives hears the damage sound. Dying characters, characters hidden by
 // their appearance flag, platforms (becomesBlock 1) and pairs with neither
 // damage nor impact take no part.
 #include "game/PlaySession.h"
@@ -32,12 +32,12 @@ int PlaySession::ContactWith(objects::Enemy& e, const input::InputState& input) 
   objects::ImpactStart(e, world_.units, p.def.impact, playerVx, playerVy);
   int result = kResultNone;
   if (toEnemy != 0 && e.ApplyHpChange(-toEnemy) == 1) {
-    world_.PlaySound(objects::kSoundDefeat);
+    world_.PlaySound(base::SoundId::kDefeat);
     result = Defeat(e, input);
   }
   if (toPlayer != 0 && p.def.hp != objects::kInvincibleHp) {
     if (p.ApplyHpChange(-toPlayer) == 1) return kResultMiss;
-    world_.PlaySound(objects::kSoundHit);
+    world_.PlaySound(base::SoundId::kDamage);
   }
   return result;
 }

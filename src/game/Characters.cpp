@@ -84,7 +84,7 @@ int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& r
               (e.blockedUp && e.blockedDown);
   }
   if (k == objects::kPushDies || h == 7 || c == objects::kPushDies || crushed) {
-    w.PlaySound(objects::kSoundDefeat);
+    w.PlaySound(base::SoundId::kDefeat);
     const int result = Defeat(e, input);
     remove = result == kResultClear;
     return result;

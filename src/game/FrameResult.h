@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/SoundId.h"
 #include "input/InputState.h"
 
 namespace vh::game {
@@ -36,7 +37,7 @@ struct FrameResult {
   int result = kResultNone;
   NextState next = NextState::kStay;
   bool endedEarly = false;               // the rest of the frame and its drawing were skipped
-  std::vector<int> sounds;               // SoundIds in play order
+  std::vector<base::SoundId> sounds;     // in play order
   std::vector<std::string> modalTexts;   // queued this frame, oldest first
   std::optional<std::string> popupText;  // the popup set this frame
   std::vector<SubStepRecord> subStepInputs;

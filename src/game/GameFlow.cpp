@@ -148,7 +148,7 @@ void GameFlow::Go(GameState state, int32_t subState) {
 
 bool GameFlow::PauseOrHotKeys(uint16_t directKeys, FlowFrame& out) {
   if ((directKeys & input::kKeySpace) != 0) {
-    PlaySound(out, objects::kSoundDecide);
+    PlaySound(out, base::SoundId::kDecide);
     savedState_ = state_;
     savedSubState_ = subState_;
     Go(GameState::kPauseMenu);
@@ -158,7 +158,7 @@ bool GameFlow::PauseOrHotKeys(uint16_t directKeys, FlowFrame& out) {
 }
 
 void GameFlow::TakeSessionSounds(FlowFrame& out) {
-  for (int id : session_.TakeSounds()) out.sounds.push_back(id);
+  for (const base::SoundId id : session_.TakeSounds()) out.sounds.push_back(id);
 }
 
 }  // namespace vh::game

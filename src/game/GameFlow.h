@@ -74,7 +74,7 @@ class GameFlow {
   bool PauseOrHotKeys(uint16_t directKeys, FlowFrame& out);
   void Resume(int32_t subState);
   void Go(GameState state, int32_t subState = kEntering);
-  void PlaySound(FlowFrame& out, int id) const { out.sounds.push_back(id); }
+  void PlaySound(FlowFrame& out, base::SoundId id) const { out.sounds.push_back(id); }
   void TakeSessionSounds(FlowFrame& out);
 
   PlayProgress& progress_;

@@ -69,8 +69,9 @@ int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
   scroll(world_.cameraY, d.scrollY, player_.y, player_.height);
   objects::ItemWarp(player_, world_, d);
   // Setting 0 is no sound.
-  const int sound = stage::EffectSoundId(d.effectSound);
-  if (d.effectSound > 0 && sound >= 0) world_.PlaySound(sound);
+  if (d.effectSound > 0) {
+    if (const auto sound = stage::EffectSoundId(d.effectSound)) world_.PlaySound(*sound);
+  }
   objects::AddItemActions(player_, d, input, world_.units);
   const bool goal = d.stageClear != kNoGoal;
   if (goal) clearNextStage_ = d.stageClear == 0 ? progress_->stage + 1 : d.stageClear;
@@ -116,7 +117,7 @@ int PlaySession::PlayerAgainstItems(const input::InputState& input) {
 NextState PlaySession::CloseMessage() {
   if (!messages_.empty()) messages_.pop_front();
   if (!messages_.empty()) return NextState::kStay;
-  world_.PlaySound(objects::kSoundDecide);
+  world_.PlaySound(base::SoundId::kDecide);
   suppressButtons_ = 1;
   return clearNextStage_ != 0 ? NextState::kClear : NextState::kPlay;
 }

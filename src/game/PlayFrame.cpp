@@ -15,8 +15,7 @@
 
 namespace vh::game {
 
-using objects::kSoundDecide;
-using objects::kSoundMiss;
+using base::SoundId;
 
 namespace {
 
@@ -50,7 +49,7 @@ void PlaySession::Act(int result, FrameResult& out) {
   } else if (result == kResultMessage) {
     out.next = NextState::kMessage;
   } else if (result == kResultMiss) {
-    world_.PlaySound(kSoundMiss);
+    world_.PlaySound(SoundId::kScream);
     player_.dead = 1;
   }
 }
@@ -139,7 +138,7 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
 
   bool running = true;
   if ((directKeys & input::kKeySpace) != 0) {
-    world_.PlaySound(kSoundDecide);
+    world_.PlaySound(SoundId::kDecide);
     out.next = NextState::kPause;
     out.endedEarly = true;
     running = false;
@@ -244,7 +243,7 @@ void PlaySession::EraseCharacter(std::list<objects::Enemy>::iterator it) {
 // over. The view draws the state this leaves, by the rules of DrawPass.h.
 void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) {
   CountPopupFrame();
-  if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(objects::kSoundCount);
+  if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(base::SoundId::kCountdown);
   FinishCharacters();
   RunDownShownBars();
   for (objects::Item& item : items_)

@@ -92,7 +92,7 @@ class PlaySession : private objects::ActionHost {
   // A new run starts with the buttons read as they are.
   void ReleaseButtons() { suppressButtons_ = 0; }
   // The sounds played outside a play frame (closing a message), in order.
-  std::vector<int> TakeSounds() { return std::exchange(world_.sounds, {}); }
+  std::vector<base::SoundId> TakeSounds() { return std::exchange(world_.sounds, {}); }
   // A drawing of the game view outside the play state: the popup's time and
   // the hit-point bars of what is shown move on, as with every drawing, while
   // animations and defeat animations stand still.

@@ -53,11 +53,11 @@ int PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::I
   int result = kResultNone;
   if (c.ApplyHpChange(-int{d.damage}) == 1) {
     if (&c == &player_) return kResultMiss;
-    world_.PlaySound(objects::kSoundDefeat);
+    world_.PlaySound(base::SoundId::kDefeat);
     result = Defeat(static_cast<objects::Enemy&>(c), input);
     if (result == kResultClear || result == kResultMiss) return result;
   } else if (d.damage != 0 || d.impact != 0 || d.pickupItem != 0) {
-    world_.PlaySound(objects::kSoundHit);
+    world_.PlaySound(base::SoundId::kDamage);
   }
   if (!Indestructible(c, player_)) {
     if (s.isProjectile) objects::ImpactStart(c, world_.units, d.impact, s.vx, s.vy);

@@ -222,8 +222,8 @@ TEST_F(Menus, TheSaveKeysProposeNumberedNamesAndSaveTheAttempt) {
 
   int errors = 0, decides = 0;
   for (const sound::SoundPlay& play : app->sound->Plays()) {
-    errors += play.soundId == 3;
-    decides += play.soundId == 1 && play.frame > 100;
+    errors += play.soundId == base::SoundId::kError;
+    decides += play.soundId == base::SoundId::kDecide && play.frame > 100;
   }
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(decides, 2);

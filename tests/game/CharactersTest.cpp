@@ -48,7 +48,7 @@ TEST(Characters, ACharacterFallingOutOfTheStageIsDefeatedAndLeavesAfterItsAnimat
     ++frames;
   }
   ASSERT_EQ(play.session.Characters().front().dead, 1);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 1);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 1);
   play.Frames(kEnemyDeathFrames - 1);  // the frame of the defeat was the first
   EXPECT_EQ(play.session.Characters().size(), 1u);
   play.Frames(1);
@@ -104,7 +104,7 @@ TEST(Characters, AnEnemyPayingItsLastHitPointsForAnActionIsFinished) {
   EXPECT_TRUE(play.session.Characters().empty());
   EXPECT_TRUE(play.session.ObjectsByFaction()[1].empty());
   EXPECT_EQ(play.session.ClearItemsTaken(), 5);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 0);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 0);
 }
 
 // The settings' ObjectCompat reaches the enemies' slots through the run mode.
@@ -168,7 +168,7 @@ TEST(Jump, APressWithinSixFramesOfLeavingALedgeStillJumps) {
     ++frames;
   }
   play.Frames(1, input::kRight, 1);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundJump), 1);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kJump), 1);
   EXPECT_LT(play.session.Player().vy, 0);
 }
 

@@ -16,8 +16,6 @@ using test::TestStage;
 
 constexpr uint16_t kZ = 1;  // decide, and the test player's jump
 constexpr uint16_t kX = 2;  // cancel
-constexpr int kSoundJump = 7;
-constexpr int kSoundCount = 5;
 
 // A deadly floor under the player.
 stage::Stage& DeadlyFloor(TestStage& t) {
@@ -71,13 +69,13 @@ struct FlowRun {
     for (int i = 0; i < limit && flow.State() != state; ++i) Step(directions, buttons);
     return flow.State() == state;
   }
-  int Count(int sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
+  int Count(base::SoundId sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
   int Frames(GameState state) const { return static_cast<int>(std::count(states.begin(), states.end(), state)); }
 
   PlayProgress progress;
   GameFlow flow;
   input::InputState input;
-  std::vector<int> sounds;
+  std::vector<base::SoundId> sounds;
   std::vector<GameState> states;
 };
 
@@ -129,13 +127,13 @@ TEST(GameFlow, AHeldClosingKeyDoesNotActInPlay) {
     TestStage t;
     FlowRun run(Corridor(t, "m"));
     c.openAndCloseWithZ(run);
-    const int jumps = run.Count(kSoundJump);
+    const int jumps = run.Count(base::SoundId::kJump);
     for (int i = 0; i < 30; ++i) run.Step(0, kZ);
-    EXPECT_EQ(run.Count(kSoundJump), jumps);
+    EXPECT_EQ(run.Count(base::SoundId::kJump), jumps);
     EXPECT_EQ(run.flow.Session().Player().jumping, 0);
     run.Step();
     run.Step(0, kZ);
-    EXPECT_EQ(run.Count(kSoundJump), jumps + 1);
+    EXPECT_EQ(run.Count(base::SoundId::kJump), jumps + 1);
   }
 }
 
@@ -160,7 +158,7 @@ TEST(GameFlow, MessagesCloseOnePerPress) {
   run.Step(input::kRight, kZ);
   EXPECT_EQ(run.flow.State(), GameState::kPlay);
   EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(run.Count(objects::kSoundDecide), 3);
+  EXPECT_EQ(run.Count(base::SoundId::kDecide), 3);
 }
 
 TEST(GameFlow, RetryRestoresTheStageStartAfterAnExtraLife) {
@@ -302,13 +300,13 @@ TEST(GameFlow, CountSoundInTheLastSecondsAndNotWhilePaused) {
     for (int i = 0; i < 30; ++i) run.Step();
     run.Step(0, 0, input::kKeySpace);
     for (int i = 0; i < c.pausedFrames; ++i) run.Step();
-    EXPECT_EQ(run.Count(kSoundCount), 0);
+    EXPECT_EQ(run.Count(base::SoundId::kCountdown), 0);
     run.Step(0, kX);  // cancel: back to play
     ASSERT_EQ(run.flow.State(), GameState::kPlay);
     const int timeLeft = run.flow.Session().TimeLeft();
     EXPECT_EQ(timeLeft, c.timeLimit);
     for (int i = 0; i < c.timeLimit * 60; ++i) run.Step();
-    EXPECT_EQ(run.Count(kSoundCount), c.counts) << c.timeLimit << " " << c.pausedFrames;
+    EXPECT_EQ(run.Count(base::SoundId::kCountdown), c.counts) << c.timeLimit << " " << c.pausedFrames;
   }
 }
 

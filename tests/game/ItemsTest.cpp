@@ -269,7 +269,7 @@ TEST_F(BodyContact, HurtsBothWaysOnce) {
   WalkUntil(p, [&](const FrameResult&) { return p.session.Player().hpNow < 10; });
   EXPECT_EQ(p.session.Player().hpNow, 8);
   EXPECT_EQ(e.hpNow, 2);
-  EXPECT_EQ(std::count(p.sounds.begin(), p.sounds.end(), objects::kSoundHit), 1);
+  EXPECT_EQ(std::count(p.sounds.begin(), p.sounds.end(), base::SoundId::kDamage), 1);
   p.Frames(20, input::kRight);  // walks through it while guarded
   EXPECT_EQ(p.session.Player().hpNow, 8);
   p.Frames(40);  // the guard runs out away from the character
@@ -327,7 +327,7 @@ TEST_F(BodyContact, DefeatingACharacterAppliesTheItemItCarries) {
   const FrameResult r = WalkUntil(p, [](const FrameResult& f) { return f.result != 0; });
   EXPECT_EQ(r.result, kResultClear);
   EXPECT_EQ(p.session.Characters().front().dead, 1);
-  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), objects::kSoundDefeat), 1);
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), base::SoundId::kDefeat), 1);
 }
 
 TEST_F(BodyContact, ContactThatTakesTheLastHitPointIsAMiss) {

@@ -18,7 +18,7 @@ using test::TestStage;
 constexpr uint16_t kA = 1;
 constexpr int kFloorTop = (14 + 10) * 32;  // runtime y of the bottom row
 
-int Count(const std::vector<int>& sounds, int id) {
+int Count(const std::vector<base::SoundId>& sounds, base::SoundId id) {
   return static_cast<int>(std::count(sounds.begin(), sounds.end(), id));
 }
 
@@ -83,7 +83,7 @@ TEST(PlayFrame, JumpingRisesAndLandsAgainAndAShortPressHopsLower) {
   const JumpTrace high = Jump(full, 60);
   EXPECT_NEAR(high.apexRise, 16 * 8 * 0.98, 10);
   EXPECT_GT(high.framesInAir, 10);
-  EXPECT_EQ(Count(full.sounds, objects::kSoundJump), 1);
+  EXPECT_EQ(Count(full.sounds, base::SoundId::kJump), 1);
 
   Play hop(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
   hop.Frames(30);
@@ -96,7 +96,7 @@ TEST(PlayFrame, HoldingJumpFromTheAirDoesNotJumpOnLanding) {
   TestStage t;
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "  P"})));
   play.Frames(60, 0, kA);  // falls four rows with the key held
-  EXPECT_EQ(Count(play.sounds, objects::kSoundJump), 0);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kJump), 0);
   EXPECT_EQ(Trunc(play.session.Player().bottom), kFloorTop - 1);
 }
 
@@ -114,7 +114,7 @@ TEST(PlayFrame, FallingIntoAGapIsAMissAndTheStageStartsAgain) {
   EXPECT_EQ(r.result, kResultMiss);
   EXPECT_TRUE(r.endedEarly);
   EXPECT_EQ(play.session.Player().dead, 1);
-  EXPECT_EQ(Count(r.sounds, objects::kSoundMiss), 1);
+  EXPECT_EQ(Count(r.sounds, base::SoundId::kScream), 1);
   r = play.Frames(kPlayerDeathFrames);
   EXPECT_EQ(r.next, NextState::kStay);
   r = play.Frames(1);
@@ -181,7 +181,7 @@ TEST(PlayFrame, BlockActionsUnderTheFeet) {
     const objects::Player& p = play->session.Player();
     EXPECT_GE(p.x, e.minX);
     EXPECT_LE(p.x, e.maxX);
-    EXPECT_EQ(Count(play->sounds, objects::kSoundJump) > 0, e.jumped);
+    EXPECT_EQ(Count(play->sounds, base::SoundId::kJump) > 0, e.jumped);
     EXPECT_EQ(Trunc(p.bottom), kFloorTop - 1);
   }
 }
@@ -203,7 +203,7 @@ TEST(PlayFrame, ASpringLaunchesAFullJumpThatCannotBeCut) {
     play.Frames(1);
     rise = std::max(rise, ground - play.session.Player().y);
   }
-  EXPECT_GE(Count(play.sounds, objects::kSoundJump), 1);
+  EXPECT_GE(Count(play.sounds, base::SoundId::kJump), 1);
   EXPECT_NEAR(rise, 16 * 7 * 0.98, 12);
 }
 
@@ -215,7 +215,7 @@ TEST(PlayFrame, ADeadlyBlockUnderThePlayerIsAMiss) {
   Play play(t.Build(rows));
   const FrameResult r = play.Frames(40, input::kRight);
   EXPECT_EQ(play.session.Player().dead, 1);
-  EXPECT_EQ(Count(play.sounds, objects::kSoundMiss), 1);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kScream), 1);
   EXPECT_EQ(r.next, NextState::kStay);
 }
 
@@ -277,8 +277,8 @@ TEST(PlayFrame, TimeRunningOutIsOneMiss) {
   EXPECT_EQ(play.session.Player().dead, 1);
   EXPECT_TRUE(r.endedEarly);
   play.Frames(70);
-  EXPECT_EQ(Count(play.sounds, objects::kSoundMiss), 1);
-  EXPECT_EQ(Count(play.sounds, objects::kSoundCount), 1);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kScream), 1);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kCountdown), 1);
 }
 
 TEST(PlayFrame, SpaceAsksForThePauseMenu) {
@@ -287,7 +287,7 @@ TEST(PlayFrame, SpaceAsksForThePauseMenu) {
   input::InputState in;
   const FrameResult r = play.session.RunPlayFrame(in, input::kKeySpace);
   EXPECT_EQ(r.next, NextState::kPause);
-  EXPECT_EQ(r.sounds, std::vector<int>{objects::kSoundDecide});
+  EXPECT_EQ(r.sounds, std::vector<base::SoundId>{base::SoundId::kDecide});
   EXPECT_EQ(play.session.FrameCount(), 0);
 }
 

@@ -118,7 +118,7 @@ TEST(Shots, APiercingShotHitsEveryCharacterOnItsWayOthersEndAtTheFirst) {
     play.Frames(60);
     EXPECT_EQ(play.EnemyAt(0).hpNow, 2) << pierce;
     EXPECT_EQ(play.EnemyAt(1).hpNow, pierce ? 2 : 3) << pierce;
-    EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundHit), pierce ? 2 : 1);
+    EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDamage), pierce ? 2 : 1);
   }
 }
 
@@ -166,7 +166,7 @@ TEST(Shots, ACharacterDefeatedByAShotHandsOverItsItem) {
   play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
   play.Frames(40);
   EXPECT_EQ(play.session.ClearItemsTaken(), 4);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 1);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 1);
   EXPECT_TRUE(play.session.Characters().empty() || play.EnemyAt(0).dead);
 }
 

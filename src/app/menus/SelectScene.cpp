@@ -145,10 +145,10 @@ void SelectScene::Select() {
   } else {
     input::MoveMenuCursor(state, cursor, 0, kRowStep, kCursorX, kFirstRowY, 0, kEditMenuRows - 1);
   }
-  input::PlayCursorSound(state, input::kCursorSoundHorizontal | input::kCursorSoundVertical, sound::kSoundCursor,
-                         [this](int id) { sound::PlaySound(ctx.sound, id); });
+  input::PlayCursorSound(state, input::kCursorSoundHorizontal | input::kCursorSoundVertical, base::SoundId::kCursor,
+                         [this](base::SoundId id) { sound::PlaySound(ctx.sound, id); });
   if (CancelPressed(ctx)) {
-    sound::PlaySound(ctx.sound, sound::kSoundCancel);
+    sound::PlaySound(ctx.sound, base::SoundId::kCancel);
     cursor.row = static_cast<int>(ctx.globals.PlayMode);
     Leave(scene::SceneId::kTitle);
   } else if (DecidePressed(ctx)) {
@@ -162,17 +162,17 @@ void SelectScene::DecideInList() {
   const bool worlds = ctx.globals.PlayMode == PlayModeId::kNormal;
   const bool loaded = ListLength() > 0 && (worlds ? run_.startWorld(entry) : run_.startHellStage(entry));
   if (!loaded) {
-    sound::PlaySound(ctx.sound, sound::kSoundError);
+    sound::PlaySound(ctx.sound, base::SoundId::kError);
     return;
   }
-  sound::PlaySound(ctx.sound, sound::kSoundDecide);
+  sound::PlaySound(ctx.sound, base::SoundId::kDecide);
   run_.memory.listRow = ctx.menuCursor.row;
   run_.memory.listScroll = scroll_;
   Leave(scene::SceneId::kGame);
 }
 
 void SelectScene::DecideInEditMenu() {
-  sound::PlaySound(ctx.sound, sound::kSoundDecide);
+  sound::PlaySound(ctx.sound, base::SoundId::kDecide);
   run_.memory.editMenuRow = ctx.menuCursor.row;
   switch (ctx.menuCursor.row) {
     case kPlayUserFile: return OpenUserFile();

@@ -94,13 +94,13 @@ void TitleScene::Menu() {
   const input::InputState& state = ctx.input.state;
   const int rows = static_cast<int>(entries_.size());
   input::MoveMenuCursor(state, ctx.menuCursor, 0, kRowStep, kCursorX, kFirstRowY, 0, rows - 1);
-  input::PlayCursorSound(state, input::kCursorSoundVertical, sound::kSoundCursor,
-                         [this](int id) { sound::PlaySound(ctx.sound, id); });
+  input::PlayCursorSound(state, input::kCursorSoundVertical, base::SoundId::kCursor,
+                         [this](base::SoundId id) { sound::PlaySound(ctx.sound, id); });
   if (DecidePressed(ctx)) Decide();
 }
 
 void TitleScene::Decide() {
-  sound::PlaySound(ctx.sound, sound::kSoundDecide);
+  sound::PlaySound(ctx.sound, base::SoundId::kDecide);
   const int entry = entries_[static_cast<size_t>(std::clamp(ctx.menuCursor.row, 0, static_cast<int>(entries_.size()) - 1))];
   ctx.globals.PlayMode = static_cast<PlayModeId>(entry);
   run_.memory = MenuMemory{};
