@@ -70,7 +70,7 @@ void GameFlow::Enter(const input::InputState& input, FlowFrame& out) {
     out.requests.loadSurfaces = true;
     ResetRunProgress(progress_, mode_);
     session_.ReleaseButtons();
-    out.requests.emptyReplayLogs = mode_.playMode != kPlayModeReplay;
+    out.requests.emptyReplayLogs = mode_.playMode != base::PlayMode::kReplay;
     UseLife(progress_, mode_);
     runBegins_ = false;
   }
@@ -92,7 +92,7 @@ void GameFlow::StageStart(FlowFrame& out) {
   if (waitCount_ < kBannerFrames) {
     out.overlay.kind = OverlayKind::kBanner;
     out.overlay.stage = progress_.stage;
-    out.overlay.editMenuBanner = mode_.playMode == kPlayModeEditMenu;
+    out.overlay.editMenuBanner = mode_.playMode == base::PlayMode::kEditMenu;
     return;
   }
   session_.EndStageStartBanner();

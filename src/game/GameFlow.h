@@ -45,7 +45,7 @@ class GameFlow {
   GameState SavedState() const { return savedState_; }
   int32_t SavedSubState() const { return savedSubState_; }
   FlowScene NextScene() const { return nextScene_; }
-  int32_t PauseMenuItems() const { return mode_.playMode == kPlayModeEditMenu ? 3 : 2; }
+  int32_t PauseMenuItems() const { return mode_.playMode == base::PlayMode::kEditMenu ? 3 : 2; }
   const input::MenuCursor& PauseCursor() const { return cursor_; }
   const PlaySession& Session() const { return session_; }
   const PlayProgress& Progress() const { return progress_; }

@@ -85,7 +85,7 @@ void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFram
     PlaySound(out, base::SoundId::kDecide);
     if (cursor_.row == 0) {
       nextScene_ = mode_.testPlay ? FlowScene::kEdit : FlowScene::kTitle;
-      if (!mode_.testPlay) out.requests.titleCursor = mode_.playMode;
+      if (!mode_.testPlay) out.requests.titleCursor = static_cast<int32_t>(mode_.playMode);
       Go(GameState::kFadeOut);
     } else if (cursor_.row == 1 && items == 3) {
       session_.RetryFromPause(input);

@@ -19,7 +19,6 @@ constexpr int32_t kAttackPose = 2;
 // The enemy's shot sound is heard off screen while the player is this close
 // in front of it.
 constexpr int32_t kHearingRange = 1280;
-constexpr int32_t kInFrontKind = 5;
 // Movement types whose state a turn mirrors.
 enum MoveType : int {
   kBackAndForthX = 3,
@@ -79,7 +78,7 @@ void AttackPose(Enemy& e, const ActionSlot& s, const Units& u) {
 bool Heard(const Use& u) {
   if (u.e.active) return true;
   int32_t once = 0;
-  return TerritoryMet(u.e, u.p, kHearingRange, kInFrontKind, once);
+  return TerritoryMet(u.e, u.p, kHearingRange, TerritoryKind::kInFront, once);
 }
 
 // Shots and summons: the wind-up, then the creation on the first sub-step of

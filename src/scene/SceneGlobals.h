@@ -1,6 +1,8 @@
 // The scene-change state every scene reads and writes.
 #pragma once
 
+#include "base/PlayMode.h"
+
 namespace vh::scene {
 
 class Scene;
@@ -9,20 +11,11 @@ class Scene;
 enum class SceneId : int { kTitle = 0, kSelect = 1, kGame = 2, kEdit = 3 };
 inline constexpr int kSceneCount = 4;
 
-// What the title menu chose.
-enum class PlayModeId : int {
-  kNormal = 0,
-  kHell = 1,
-  kEditMenu = 2,
-  kReplay = 3,
-  kQuit = 4,
-};
-
 struct SceneGlobals {
   SceneId CurrentScene = SceneId::kTitle;
   SceneId NextScene = SceneId::kTitle;
   SceneId PreviousScene = SceneId::kTitle;
-  PlayModeId PlayMode = PlayModeId::kNormal;
+  base::PlayMode PlayMode = base::PlayMode::kNormal;
   Scene* ActiveGameScene = nullptr;  // the game scene while it exists
 };
 

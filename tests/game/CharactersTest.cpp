@@ -70,8 +70,8 @@ TEST(Characters, DefeatWithACarriedGoalClearsTheStageAtOnce) {
   rows[14] = "#####  #########################";
   Play play(t.Build(rows));
   FrameResult r;
-  for (int i = 0; i < 200 && r.result == kResultNone; ++i) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultClear);
+  for (int i = 0; i < 200 && r.result == Result::kNone; ++i) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kClear);
   EXPECT_EQ(r.next, NextState::kClear);
   EXPECT_TRUE(play.session.Characters().empty());
 }
@@ -125,7 +125,7 @@ TEST(Characters, ObjectCompatOfTheRunChoosesTheSlotsStartAdjustment) {
   rows[14] = std::string(32, '#');
   const stage::Stage& stage = t.Build(rows);
   for (const int compat : {0, 1}) {
-    Play play(stage, RunMode{0, false, compat});
+    Play play(stage, RunMode{base::PlayMode::kNormal, false, compat});
     const objects::ActionSlot& slot = play.session.Characters().front().enemyActions.at(0);
     const int n = play.session.World().units.n;
     EXPECT_EQ(slot.countdown, (compat == 0 ? -6 : 36) * n) << compat;

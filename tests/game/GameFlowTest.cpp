@@ -81,7 +81,7 @@ struct FlowRun {
 
 TEST(GameFlow, FadeAndBannerTimingThenPlay) {
   TestStage t;
-  FlowRun run(Corridor(t, ""), RunMode{2, false});
+  FlowRun run(Corridor(t, ""), RunMode{base::PlayMode::kEditMenu, false});
   const FlowFrame first = run.Step();
   EXPECT_TRUE(first.requests.entered);
   EXPECT_TRUE(first.requests.loadSurfaces);
@@ -93,7 +93,7 @@ TEST(GameFlow, FadeAndBannerTimingThenPlay) {
   EXPECT_EQ(run.Frames(GameState::kStageStart), kBannerFrames);
   // The banner shows on all but the last frame of the stage start.
   TestStage t2;
-  FlowRun again(Corridor(t2, ""), RunMode{2, false});
+  FlowRun again(Corridor(t2, ""), RunMode{base::PlayMode::kEditMenu, false});
   int banners = 0;
   for (int i = 0; i < kFadeFrames + kBannerFrames; ++i)
     banners += again.Step().overlay.kind == OverlayKind::kBanner;
@@ -163,7 +163,7 @@ TEST(GameFlow, MessagesCloseOnePerPress) {
 
 TEST(GameFlow, RetryRestoresTheStageStartAfterAnExtraLife) {
   TestStage t;
-  FlowRun run(Corridor(t, ""), RunMode{2, false});
+  FlowRun run(Corridor(t, ""), RunMode{base::PlayMode::kEditMenu, false});
   ASSERT_TRUE(run.Until(GameState::kPlay));
   const PlayProgress atStart = run.progress;
   run.progress.lives += 1;  // an extra life and points won in the stage
@@ -197,7 +197,7 @@ TEST(GameFlow, EverySetUpStartsTheBannerFromItsStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestStage t;
-    FlowRun run(c.build(t), RunMode{2, false}, 1);
+    FlowRun run(c.build(t), RunMode{base::PlayMode::kEditMenu, false}, 1);
     ASSERT_TRUE(run.Until(c.retryFrom, input::kRight));
     for (int i = 0; i < 80; ++i) run.Step();
     run.Step(0, 0, input::kKeySpace);
@@ -222,7 +222,9 @@ TEST(GameFlow, LivesRunOutExceptInATestPlay) {
     int startLives;
     bool gameOver;
   };
-  const Case cases[] = {{{2, false}, 2, true}, {{2, true}, 0, false}, {{0, true}, 1, false}};
+  const Case cases[] = {{{base::PlayMode::kEditMenu, false}, 2, true},
+                        {{base::PlayMode::kEditMenu, true}, 0, false},
+                        {{base::PlayMode::kNormal, true}, 1, false}};
   for (const Case& c : cases) {
     TestStage t;
     FlowRun run(DeadlyFloor(t), c.mode, c.startLives);
@@ -240,7 +242,7 @@ TEST(GameFlow, LivesRunOutExceptInATestPlay) {
 
 TEST(GameFlow, GameOverGoesToTheTitleWithoutAFade) {
   TestStage t;
-  FlowRun run(DeadlyFloor(t), RunMode{0, false}, 1);
+  FlowRun run(DeadlyFloor(t), RunMode{base::PlayMode::kNormal, false}, 1);
   ASSERT_TRUE(run.Until(GameState::kGameOver));
   const FlowFrame shown = run.Step();
   EXPECT_EQ(shown.overlay.kind, OverlayKind::kGameOver);
@@ -253,7 +255,7 @@ TEST(GameFlow, GameOverGoesToTheTitleWithoutAFade) {
 
 TEST(GameFlow, ClearWithoutClearItemsRatesZeroAndShowsUntilDecide) {
   TestStage t;
-  FlowRun run(Corridor(t, " G"), RunMode{2, false});
+  FlowRun run(Corridor(t, " G"), RunMode{base::PlayMode::kEditMenu, false});
   ASSERT_TRUE(run.Until(GameState::kClear, input::kRight));
   EXPECT_EQ(run.flow.Session().ClearItemsTotal(), 0);
   FlowFrame f = run.Step();
@@ -316,9 +318,9 @@ TEST(GameFlow, PauseMenuReturnsToTheTitleOrTheEditor) {
     FlowScene scene;
     std::optional<int32_t> titleCursor;
   };
-  const Case cases[] = {{{0, false}, FlowScene::kTitle, 0},
-                        {{1, false}, FlowScene::kTitle, 1},
-                        {{2, true}, FlowScene::kEdit, std::nullopt}};
+  const Case cases[] = {{{base::PlayMode::kNormal, false}, FlowScene::kTitle, 0},
+                        {{base::PlayMode::kHell, false}, FlowScene::kTitle, 1},
+                        {{base::PlayMode::kEditMenu, true}, FlowScene::kEdit, std::nullopt}};
   for (const Case& c : cases) {
     TestStage t;
     FlowRun run(Corridor(t, ""), c.mode);

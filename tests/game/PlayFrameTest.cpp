@@ -110,8 +110,8 @@ TEST(PlayFrame, FallingIntoAGapIsAMissAndTheStageStartsAgain) {
   play.session.SetStage(t.stage);
   FrameResult r;
   int frames = 0;
-  for (; frames < 200 && r.result != kResultMiss; ++frames) r = play.Frames(1, input::kRight);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (; frames < 200 && r.result != Result::kMiss; ++frames) r = play.Frames(1, input::kRight);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_TRUE(r.endedEarly);
   EXPECT_EQ(play.session.Player().dead, 1);
   EXPECT_EQ(Count(r.sounds, base::SoundId::kScream), 1);
@@ -130,7 +130,7 @@ TEST(PlayFrame, AMissWithoutLivesLeftIsTheGameOverButTestPlayGoesOn) {
     std::vector<std::string> rows = Rows({});
     rows[13] = "  P";
     rows[14] = "";
-    Play play(t.Build(rows), RunMode{0, testPlay});
+    Play play(t.Build(rows), RunMode{base::PlayMode::kNormal, testPlay});
     play.progress.lives = 0;
     FrameResult r;
     for (int i = 0; i < 300 && r.next == NextState::kStay; ++i) r = play.Frames(1);
@@ -242,8 +242,8 @@ TEST(PlayFrame, AutoScrollPushesTheWalkingPlayerAndCrushesItAgainstAWall) {
   const double start = play.session.World().cameraX.pos;
   FrameResult r;
   int frames = 0;
-  for (; frames < 400 && r.result == kResultNone; ++frames) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (; frames < 400 && r.result == Result::kNone; ++frames) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_GT(play.session.World().cameraX.pos, start);
   ASSERT_EQ(r.debugLines.size(), 2u);
   EXPECT_EQ(r.debugLines[0].rfind("Yasiyu.LRUD = 1,1,", 0), 0u) << r.debugLines[0];
@@ -387,8 +387,8 @@ TEST(Camera, AWalkingPlayerPushedOffTheBottomOfAScrollingScreenMisses) {
   rows[39] = std::string(32, '#');
   Play play(t.Build(rows));
   FrameResult r;
-  for (int i = 0; i < 600 && r.result == kResultNone; ++i) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (int i = 0; i < 600 && r.result == Result::kNone; ++i) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_EQ(play.session.Player().blockedDown, 1);
 }
 

@@ -181,8 +181,8 @@ TEST(Shots, AnEnemyShotThatKillsThePlayerIsAMiss) {
   slot.def.damage = 200;
   play.session.Host().SpawnShots(enemy, slot);
   FrameResult r;
-  for (int f = 0; f < 40 && r.result == kResultNone; ++f) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (int f = 0; f < 40 && r.result == Result::kNone; ++f) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_EQ(play.session.Player().dead, 1);
 }
 
