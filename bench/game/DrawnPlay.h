@@ -20,10 +20,10 @@ inline void PlayAndDraw(benchmark::State& state, const stage::Stage& stage, int 
     return;
   }
   PlayProgress progress;
-  PlaySession session(progress, RunMode{0, true});
+  PlaySession session(progress, RunMode{base::PlayMode::kNormal, true});
   session.SetStage(stage);
   view::ViewContext ctx;
-  ctx.mode = RunMode{0, true};
+  ctx.mode = RunMode{base::PlayMode::kNormal, true};
   ctx.background = &device.background;
   view::ViewCounters counters;
   input::InputState in;

@@ -17,7 +17,7 @@ using bench::TypicalStage;
 
 void RunFrames(benchmark::State& state, const stage::Stage& stage, int restartEvery) {
   PlayProgress progress;
-  PlaySession session(progress, RunMode{0, true});
+  PlaySession session(progress, RunMode{base::PlayMode::kNormal, true});
   session.SetStage(stage);
   input::InputState in;
   int frame = 0;
@@ -49,7 +49,7 @@ BENCHMARK(BM_FiftyThousandSleepingCharacters)->Unit(benchmark::kMillisecond);
 
 // A session 300 frames into the typical stage: what a search copies.
 struct MidRun {
-  MidRun() : session(progress, RunMode{0, true}) {
+  MidRun() : session(progress, RunMode{base::PlayMode::kNormal, true}) {
     session.SetStage(stage);
     input::InputState in;
     for (int frame = 0; frame < 300; ++frame) {
@@ -76,7 +76,7 @@ BENCHMARK(BM_SnapshotTypicalStage)->Unit(benchmark::kMicrosecond);
 void BM_RestoreTypicalStage(benchmark::State& state) {
   static const MidRun run;
   PlayProgress progress;
-  PlaySession target(progress, RunMode{0, true});
+  PlaySession target(progress, RunMode{base::PlayMode::kNormal, true});
   target.SetStage(run.stage);
   for (auto _ : state) {
     target.Restore(run.session);

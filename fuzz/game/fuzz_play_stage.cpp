@@ -15,7 +15,7 @@ namespace {
 
 std::string Play(const vh::stage::Stage& stage, const std::vector<int32_t>& log) {
   vh::game::PlayProgress progress;
-  vh::game::PlaySession session(progress, vh::game::RunMode{0, true});
+  vh::game::PlaySession session(progress, vh::game::RunMode{vh::base::PlayMode::kNormal, true});
   // A damaged stage can name sides beyond the eight lists or send a body out
   // of the map; the counted element-0 answer is the defined behaviour there,
   // so this target counts fall-backs instead of stopping at the first.

@@ -1,6 +1,5 @@
 #include "editor/PageRowStep.h"
 
-#include "editor/EditorSounds.h"
 #include "editor/ParamStepping.h"
 #include "stage/EffectSounds.h"
 #include "stage/ParamDesc.h"
@@ -25,8 +24,8 @@ constexpr int kDirection = 19;
 constexpr int kActionType = 23;
 constexpr int kUseKey = 24;
 
-constexpr RowStep kRefused{RowOutcome::kRefused, kErrorSound};
-constexpr RowStep kDecided{RowOutcome::kDone, kDecideSound};
+constexpr RowStep kRefused{RowOutcome::kRefused, base::SoundId::kError};
+constexpr RowStep kDecided{RowOutcome::kDone, base::SoundId::kDecide};
 
 // One record with the descriptor of its parameters as they are now.
 template <class Record, class Describe>
@@ -73,10 +72,9 @@ RowStep StepCharRow(stage::CharDef& chara, int row, int step) {
 RowStep StepItemRow(stage::ItemDef& item, int row, int step) {
   if (row < 0 || row >= stage::kRecordParamCount) return kRefused;
   const auto fields = FieldsOf(item, stage::DescribeItemParam);
-  if (fields.Desc(row).IsMessage()) return {RowOutcome::kOpenMessage, kDecideSound};
+  if (fields.Desc(row).IsMessage()) return {RowOutcome::kOpenMessage, base::SoundId::kDecide};
   if (fields.Step(row, step) && row == kEffectSound) {
-    const int preview = stage::EffectSoundId(item.effectSound);
-    if (preview >= 0) return {RowOutcome::kDone, preview};
+    if (const auto preview = stage::EffectSoundId(item.effectSound)) return {RowOutcome::kDone, *preview};
   }
   return kDecided;
 }

@@ -3,6 +3,7 @@
 // their new defaults.
 #pragma once
 
+#include "base/SoundId.h"
 #include "editor/PageRecords.h"
 #include "editor/PropertyPage.h"
 
@@ -16,7 +17,7 @@ enum class RowOutcome {
 
 struct RowStep {
   RowOutcome outcome;
-  int sound;  // decide, the item's effect sound as a preview, or error
+  base::SoundId sound;  // decide, the item's effect sound as a preview, or error
 };
 
 // Steps parameter row `row` (0..22; 23 and 24 on action pages) by `step`

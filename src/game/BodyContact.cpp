@@ -8,9 +8,9 @@
 //     the other moves (its vx, vy): a body that stands still pushes nobody;
 //  3. both keep a contactGuard entry for the other for 30 frames
 //     (30 x subSteps sub-steps), during which they touch without effect.
-// A character brought to 0 hit points is defeated (SoundId 10 and the defeat
+// A character brought to 0 hit points is defeated (the defeat sound and the defeat
 // routine, whose result is returned); a player brought to 0 misses. A hurt
-// player who survives hears SoundId 9. Dying characters, characters hidden by
+// player who survives hears the damage sound. Dying characters, characters hidden by
 // their appearance flag, platforms (becomesBlock 1) and pairs with neither
 // damage nor impact take no part.
 #include "game/PlaySession.h"
@@ -18,10 +18,10 @@
 
 namespace vh::game {
 
-int PlaySession::ContactWith(objects::Enemy& e, const input::InputState& input) {
+Result PlaySession::ContactWith(objects::Enemy& e, const input::InputState& input) {
   objects::Player& p = player_;
   const int toEnemy = p.def.damage, toPlayer = e.def.damage;
-  if (toEnemy == 0 && toPlayer == 0 && p.def.impact == 0 && e.def.impact == 0) return kResultNone;
+  if (toEnemy == 0 && toPlayer == 0 && p.def.impact == 0 && e.def.impact == 0) return Result::kNone;
   const int guard = world_.units.n30;
   p.AddGuard(e.id, guard);
   e.AddGuard(p.id, guard);
@@ -30,19 +30,19 @@ int PlaySession::ContactWith(objects::Enemy& e, const input::InputState& input) 
   const double playerVx = p.vx, playerVy = p.vy;
   objects::ImpactStart(p, world_.units, e.def.impact, e.vx, e.vy);
   objects::ImpactStart(e, world_.units, p.def.impact, playerVx, playerVy);
-  int result = kResultNone;
+  Result result = Result::kNone;
   if (toEnemy != 0 && e.ApplyHpChange(-toEnemy) == 1) {
-    world_.PlaySound(objects::kSoundDefeat);
+    world_.PlaySound(base::SoundId::kDefeat);
     result = Defeat(e, input);
   }
   if (toPlayer != 0 && p.def.hp != objects::kInvincibleHp) {
-    if (p.ApplyHpChange(-toPlayer) == 1) return kResultMiss;
-    world_.PlaySound(objects::kSoundHit);
+    if (p.ApplyHpChange(-toPlayer) == 1) return Result::kMiss;
+    world_.PlaySound(base::SoundId::kDamage);
   }
   return result;
 }
 
-int PlaySession::BodyContact(const input::InputState& input) {
+Result PlaySession::BodyContact(const input::InputState& input) {
   const uint32_t flags = world_.activeFlagMask;
   for (int faction = 0; faction < kFactionCount; ++faction) {
     if (faction == player_.faction) continue;
@@ -52,11 +52,11 @@ int PlaySession::BodyContact(const input::InputState& input) {
       if (c == &player_ || !c->contactBox.Overlaps(player_.contactBox)) continue;
       auto& e = static_cast<objects::Enemy&>(*c);
       if (e.dead || e.IsBlock() || !e.Appears(flags) || player_.Guarded(e.id) || e.Guarded(player_.id)) continue;
-      const int result = ContactWith(e, input);
-      if (result != kResultNone) return result;
+      const Result result = ContactWith(e, input);
+      if (result != Result::kNone) return result;
     }
   }
-  return kResultNone;
+  return Result::kNone;
 }
 
 }  // namespace vh::game

@@ -4,6 +4,7 @@
 #include "objects/Actions.h"
 #include "objects/BlockCollision.h"
 #include "objects/EnemyMovement.h"
+#include "objects/FlightType.h"
 #include "objects/Physics.h"
 #include "objects/Territory.h"
 #include "objects/Platforms.h"
@@ -12,8 +13,7 @@ namespace vh::game {
 
 namespace {
 
-constexpr int kFlightTerritory = 4;      // flies until its territory condition holds
-constexpr int kTransparentTerritory = 2; // transparent until then
+constexpr int kTransparentTerritory = 2;  // transparent until its territory condition holds
 
 }  // namespace
 
@@ -22,7 +22,7 @@ bool PlaySession::WakeCheck(objects::Enemy& e) const {
                     (!e.flying && (e.jumping || (e.awake && e.airborne)));
   if (!acts) return false;
   e.awake = 1;
-  if (e.groupKind == 1) e.ignoreViewX = e.ignoreViewY = 1;
+  if (e.groupKind == objects::GroupKind::kB) e.ignoreViewX = e.ignoreViewY = 1;
   return true;
 }
 
@@ -33,7 +33,7 @@ bool PlaySession::EnemyThink(objects::Enemy& e) {
   e.ComputeScreenRect(world_);
   e.vx = 0;
   if (e.flying) e.vy = 0;
-  const bool flightByTerritory = e.def.flight == kFlightTerritory;
+  const bool flightByTerritory = objects::FlightOf(e.def) == objects::FlightType::kByTerritory;
   const bool transparentByTerritory = e.def.transparent == kTransparentTerritory;
   if (objects::TerritoryMet(e, player_, e.territoryRange, e.territoryKind, e.territoryMet)) {
     if (flightByTerritory) {
@@ -53,15 +53,15 @@ bool PlaySession::EnemyThink(objects::Enemy& e) {
   return objects::RunEnemyActions(e, player_, world_, *this) != 0;
 }
 
-int PlaySession::Defeat(objects::Enemy& e, const input::InputState& input) {
+Result PlaySession::Defeat(objects::Enemy& e, const input::InputState& input) {
   const objects::Item* item = e.CarriedItem();
-  const int result = item != nullptr ? ApplyItem(*item, input) : kResultNone;
+  const Result result = item != nullptr ? ApplyItem(*item, input) : Result::kNone;
   e.dead = 1;
   return result;
 }
 
-int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
-                                 const input::InputState& input) {
+Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
+                                    const input::InputState& input) {
   objects::World& w = world_;
   if (EnemyThink(e)) {
     remove = true;
@@ -71,46 +71,47 @@ int PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& r
   // its platform's displacement to it and so moves along with the platform.
   if (!blockCharacter && e.riding) objects::FollowRidden(e, platforms_);
   objects::OpenEdges open;
-  const int b = e.MoveX(w);
-  const int c = objects::BlockPassX(e, w, open);
+  const objects::MoveResult acrossMove = e.MoveX(w);
+  const int acrossPush = objects::BlockPassX(e, w, open);
   objects::ApplyGravity(e, w.units);
-  const int h = e.MoveY(w);
-  const int k = objects::BlockPassY(e, w, open);
+  const objects::MoveResult upDownMove = e.MoveY(w);
+  const int upDownPush = objects::BlockPassY(e, w, open);
   bool crushed = false;
   if (!blockCharacter) {
-    const int m = objects::PlatformCollision(e, w, platforms_);
+    const int platformContact = objects::PlatformCollision(e, w, platforms_);
     objects::RepushX(e, w, open);
     objects::RepushY(e, w, open);
-    crushed = m == objects::kCrushed || (e.blockedLeft && e.blockedRight) ||
+    crushed = platformContact == objects::kCrushed || (e.blockedLeft && e.blockedRight) ||
               (e.blockedUp && e.blockedDown);
   }
-  if (k == objects::kPushDies || h == 7 || c == objects::kPushDies || crushed) {
-    w.PlaySound(objects::kSoundDefeat);
-    const int result = Defeat(e, input);
-    remove = result == kResultClear;
+  if (upDownPush == objects::kPushDies || upDownMove == objects::MoveResult::kFellOut ||
+      acrossPush == objects::kPushDies || crushed) {
+    w.PlaySound(base::SoundId::kDefeat);
+    const Result result = Defeat(e, input);
+    remove = result == Result::kClear;
     return result;
   }
-  if (b == 4 || h == 8) {
+  if (acrossMove == objects::MoveResult::kLeftMap || upDownMove == objects::MoveResult::kFlewOut) {
     remove = true;
-    return kResultNone;
+    return Result::kNone;
   }
   objects::DecayImpact(e, w.units);
-  return kResultNone;
+  return Result::kNone;
 }
 
-int PlaySession::UpdateCharacters(bool blockCharacters, const input::InputState& input) {
+Result PlaySession::UpdateCharacters(bool blockCharacters, const input::InputState& input) {
   const uint32_t flags = world_.activeFlagMask;
   for (const auto it : blockCharacters ? blockCandidates_ : otherCandidates_) {
     objects::Enemy& e = *it;
     if (e.dead || !e.Appears(flags) || !WakeCheck(e)) continue;
     bool remove = false;
-    const int result = UpdateCharacter(e, blockCharacters, remove, input);
+    const Result result = UpdateCharacter(e, blockCharacters, remove, input);
     if (remove) {
       EraseCharacter(it);
     }
-    if (result != kResultNone) return result;
+    if (result != Result::kNone) return result;
   }
-  return kResultNone;
+  return Result::kNone;
 }
 
 }  // namespace vh::game

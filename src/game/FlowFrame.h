@@ -101,7 +101,7 @@ struct HandOver {
 
 struct FlowFrame {
   GameState state = GameState::kEntry;  // the state whose handler ran
-  std::vector<int> sounds;              // SoundIds in play order, the play frame's included
+  std::vector<base::SoundId> sounds;    // in play order, the play frame's included
   bool drawView = false;                // the game view (with the HUD) is drawn
   Overlay overlay;
   FadeStep fade;

@@ -6,12 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "base/SoundId.h"
 #include "input/InputState.h"
 
 namespace vh::game {
 
-// Interaction results.
-enum Result : int { kResultNone = 0, kResultClear = 1, kResultMiss = 2, kResultMessage = 3 };
+// What an interaction asks of the frame: nothing, the clear, a miss, or a
+// modal message.
+enum class Result : int { kNone = 0, kClear = 1, kMiss = 2, kMessage = 3 };
 
 // The game scene state the frame asks for; kStay keeps the play state.
 enum class NextState : int {
@@ -33,10 +35,10 @@ struct SubStepRecord {
 };
 
 struct FrameResult {
-  int result = kResultNone;
+  Result result = Result::kNone;
   NextState next = NextState::kStay;
   bool endedEarly = false;               // the rest of the frame and its drawing were skipped
-  std::vector<int> sounds;               // SoundIds in play order
+  std::vector<base::SoundId> sounds;     // in play order
   std::vector<std::string> modalTexts;   // queued this frame, oldest first
   std::optional<std::string> popupText;  // the popup set this frame
   std::vector<SubStepRecord> subStepInputs;

@@ -70,7 +70,7 @@ void GameFlow::Enter(const input::InputState& input, FlowFrame& out) {
     out.requests.loadSurfaces = true;
     ResetRunProgress(progress_, mode_);
     session_.ReleaseButtons();
-    out.requests.emptyReplayLogs = mode_.playMode != kPlayModeReplay;
+    out.requests.emptyReplayLogs = mode_.playMode != base::PlayMode::kReplay;
     UseLife(progress_, mode_);
     runBegins_ = false;
   }
@@ -92,7 +92,7 @@ void GameFlow::StageStart(FlowFrame& out) {
   if (waitCount_ < kBannerFrames) {
     out.overlay.kind = OverlayKind::kBanner;
     out.overlay.stage = progress_.stage;
-    out.overlay.editMenuBanner = mode_.playMode == kPlayModeEditMenu;
+    out.overlay.editMenuBanner = mode_.playMode == base::PlayMode::kEditMenu;
     return;
   }
   session_.EndStageStartBanner();
@@ -148,7 +148,7 @@ void GameFlow::Go(GameState state, int32_t subState) {
 
 bool GameFlow::PauseOrHotKeys(uint16_t directKeys, FlowFrame& out) {
   if ((directKeys & input::kKeySpace) != 0) {
-    PlaySound(out, objects::kSoundDecide);
+    PlaySound(out, base::SoundId::kDecide);
     savedState_ = state_;
     savedSubState_ = subState_;
     Go(GameState::kPauseMenu);
@@ -158,7 +158,7 @@ bool GameFlow::PauseOrHotKeys(uint16_t directKeys, FlowFrame& out) {
 }
 
 void GameFlow::TakeSessionSounds(FlowFrame& out) {
-  for (int id : session_.TakeSounds()) out.sounds.push_back(id);
+  for (const base::SoundId id : session_.TakeSounds()) out.sounds.push_back(id);
 }
 
 }  // namespace vh::game

@@ -41,7 +41,7 @@ class GameFlow {
 
   GameState State() const { return state_; }
   FlowScene NextScene() const { return nextScene_; }
-  int32_t PauseMenuItems() const { return mode_.playMode == kPlayModeEditMenu ? 3 : 2; }
+  int32_t PauseMenuItems() const { return mode_.playMode == base::PlayMode::kEditMenu ? 3 : 2; }
   const input::MenuCursor& PauseCursor() const { return cursor_; }
   const PlaySession& Session() const { return session_; }
   const PlayProgress& Progress() const { return progress_; }
@@ -70,7 +70,7 @@ class GameFlow {
   bool PauseOrHotKeys(uint16_t directKeys, FlowFrame& out);
   void Resume(int32_t subState);
   void Go(GameState state, int32_t subState = kEntering);
-  void PlaySound(FlowFrame& out, int id) const { out.sounds.push_back(id); }
+  void PlaySound(FlowFrame& out, base::SoundId id) const { out.sounds.push_back(id); }
   void TakeSessionSounds(FlowFrame& out);
 
   PlayProgress& progress_;

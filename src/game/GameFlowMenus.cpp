@@ -10,7 +10,6 @@ namespace vh::game {
 
 namespace {
 
-constexpr int kSoundCursor = 0;
 constexpr int32_t kMenuRowStep = 16;
 
 // The cursor's first row: the menu window is wider in a test play and
@@ -72,8 +71,8 @@ void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFram
   input::FilterButtonEdges(input);
   input::RepeatDirections(input);
   input::MoveMenuCursor(input, cursor_, 0, kMenuRowStep, origin.x, origin.y, 0, items - 1);
-  input::PlayCursorSound(input, input::kCursorSoundVertical, kSoundCursor,
-                         [&out](int id) { out.sounds.push_back(id); });
+  input::PlayCursorSound(input, input::kCursorSoundVertical, base::SoundId::kCursor,
+                         [&out](base::SoundId id) { out.sounds.push_back(id); });
   out.drawView = true;
   out.overlay.kind = OverlayKind::kPauseMenu;
   out.overlay.menuItems = items;
@@ -83,10 +82,10 @@ void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFram
   out.overlay.cursorY = cursor_.y;
 
   if ((input.buttons & input::kButtonDecide) != 0) {
-    PlaySound(out, objects::kSoundDecide);
+    PlaySound(out, base::SoundId::kDecide);
     if (cursor_.row == 0) {
       nextScene_ = mode_.testPlay ? FlowScene::kEdit : FlowScene::kTitle;
-      if (!mode_.testPlay) out.requests.titleCursor = mode_.playMode;
+      if (!mode_.testPlay) out.requests.titleCursor = static_cast<int32_t>(mode_.playMode);
       Go(GameState::kFadeOut);
     } else if (cursor_.row == 1 && items == 3) {
       session_.RetryFromPause(input);
@@ -97,7 +96,7 @@ void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFram
       Resume(savedSubState_);
     }
   } else if ((input.buttons & input::kButtonCancel) != 0) {
-    PlaySound(out, objects::kSoundCancel);
+    PlaySound(out, base::SoundId::kCancel);
     session_.SuppressButtons();
     Resume(items == 3 ? savedSubState_ : kEntering);
   }
@@ -119,7 +118,7 @@ void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFram
   input::FilterButtonEdges(input);
   input::RepeatDirections(input);
   if ((input.buttons & input::kButtonDecide) != 0 && waitCount_ >= kClearRateFrames) {
-    PlaySound(out, objects::kSoundDecide);
+    PlaySound(out, base::SoundId::kDecide);
     out.requests.advanceAfterClear = true;
     Go(GameState::kFadeOut);
     return;
@@ -137,7 +136,7 @@ void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFram
 void GameFlow::GameOver(const input::InputState& input, uint16_t directKeys, FlowFrame& out) {
   if (PauseOrHotKeys(directKeys, out)) return;
   if ((input.buttons & input::kButtonDecide) != 0) {
-    PlaySound(out, objects::kSoundDecide);
+    PlaySound(out, base::SoundId::kDecide);
     out.requests.recordHighScore = true;
     nextScene_ = FlowScene::kTitle;
     Go(GameState::kFadeOut);

@@ -36,10 +36,10 @@ void PlaySession::ShowText(const std::string& text, bool modal) {
   }
 }
 
-int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
+Result PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
   const stage::ItemDef& d = item.itemDef;
-  if (item.Empty() || d.pickup == objects::kPickupNever) return kResultNone;
-  if (!item.Appears(world_.activeFlagMask)) return kResultNone;
+  if (item.Empty() || d.pickup == objects::kPickupNever) return Result::kNone;
+  if (!item.Appears(world_.activeFlagMask)) return Result::kNone;
   if (d.score > 0) clearItemsTaken_ += d.score;
   if (d.flagNumber >= 1 && d.flagNumber <= 32) {
     const uint32_t bit = uint32_t{1} << (d.flagNumber - 1);
@@ -51,15 +51,15 @@ int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
     timeLeft_ = std::min(600, timeLeft_ + d.timeChange);
     if (timeLeft_ <= 0) {
       timeLeft_ = 0;
-      return kResultMiss;
+      return Result::kMiss;
     }
   }
   const objects::PlayerChange change = objects::ApplyPlayerChanges(player_, world_, d);
-  if (change.killed) return kResultMiss;
+  if (change.killed) return Result::kMiss;
   // A player landing from flight meets, in this sub-step, the characters its
   // taller body now touches.
-  const int contact = change.walksAgain ? BodyContact(input) : kResultNone;
-  if (contact == kResultMiss) return kResultMiss;
+  const Result contact = change.walksAgain ? BodyContact(input) : Result::kNone;
+  if (contact == Result::kMiss) return Result::kMiss;
   const auto scroll = [this](objects::CameraAxis& axis, int setting, double bodyPos, int size) {
     if (setting == kUnchanged) return;
     axis.SetAutoScroll(setting, world_.units.nd);
@@ -69,19 +69,20 @@ int PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
   scroll(world_.cameraY, d.scrollY, player_.y, player_.height);
   objects::ItemWarp(player_, world_, d);
   // Setting 0 is no sound.
-  const int sound = stage::EffectSoundId(d.effectSound);
-  if (d.effectSound > 0 && sound >= 0) world_.PlaySound(sound);
+  if (d.effectSound > 0) {
+    if (const auto sound = stage::EffectSoundId(d.effectSound)) world_.PlaySound(*sound);
+  }
   objects::AddItemActions(player_, d, input, world_.units);
   const bool goal = d.stageClear != kNoGoal;
   if (goal) clearNextStage_ = d.stageClear == 0 ? progress_->stage + 1 : d.stageClear;
   const std::string text = MessageText(item.message);
   const bool modal = !text.empty() && d.messagePause != 0;
   if (!text.empty()) ShowText(text, modal);
-  if (modal) return kResultMessage;
-  return goal ? kResultClear : contact;
+  if (modal) return Result::kMessage;
+  return goal ? Result::kClear : contact;
 }
 
-int PlaySession::PlayerAgainstItems(const input::InputState& input) {
+Result PlaySession::PlayerAgainstItems(const input::InputState& input) {
   std::vector<int32_t>& touching = player_.touchList;
   const objects::Box body = player_.BodyBox();
   for (std::size_t i = 0; i < items_.size();) {
@@ -105,18 +106,18 @@ int PlaySession::PlayerAgainstItems(const input::InputState& input) {
       }
       touching.push_back(item.id);
     }
-    const int result = ApplyItem(item, input);
+    const Result result = ApplyItem(item, input);
     if (pickup == objects::kPickupOnce) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
     else ++i;
-    if (result != kResultNone) return result;
+    if (result != Result::kNone) return result;
   }
-  return kResultNone;
+  return Result::kNone;
 }
 
 NextState PlaySession::CloseMessage() {
   if (!messages_.empty()) messages_.pop_front();
   if (!messages_.empty()) return NextState::kStay;
-  world_.PlaySound(objects::kSoundDecide);
+  world_.PlaySound(base::SoundId::kDecide);
   suppressButtons_ = 1;
   return clearNextStage_ != 0 ? NextState::kClear : NextState::kPlay;
 }

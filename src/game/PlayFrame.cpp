@@ -15,8 +15,7 @@
 
 namespace vh::game {
 
-using objects::kSoundDecide;
-using objects::kSoundMiss;
+using base::SoundId;
 
 namespace {
 
@@ -42,15 +41,15 @@ bool PlaySession::TickTime() {
   return true;
 }
 
-void PlaySession::Act(int result, FrameResult& out) {
+void PlaySession::Act(Result result, FrameResult& out) {
   out.result = result;
   out.endedEarly = true;
-  if (result == kResultClear) {
+  if (result == Result::kClear) {
     out.next = NextState::kClear;
-  } else if (result == kResultMessage) {
+  } else if (result == Result::kMessage) {
     out.next = NextState::kMessage;
-  } else if (result == kResultMiss) {
-    world_.PlaySound(kSoundMiss);
+  } else if (result == Result::kMiss) {
+    world_.PlaySound(SoundId::kScream);
     player_.dead = 1;
   }
 }
@@ -108,9 +107,9 @@ bool PlaySession::RunSubStep(int subStep, input::InputState& input, SubStepSourc
   PrepareObjects();
   world_.cameraX.Scroll();
   world_.cameraY.Scroll();
-  const auto step = [&](int result) {
-    if (result != kResultNone) Act(result, out);
-    return result == kResultNone;
+  const auto step = [&](Result result) {
+    if (result != Result::kNone) Act(result, out);
+    return result == Result::kNone;
   };
   if (!player_.dead && !step(UpdateCharacters(true, input))) return false;
   platforms_.Refresh();
@@ -139,7 +138,7 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
 
   bool running = true;
   if ((directKeys & input::kKeySpace) != 0) {
-    world_.PlaySound(kSoundDecide);
+    world_.PlaySound(SoundId::kDecide);
     out.next = NextState::kPause;
     out.endedEarly = true;
     running = false;
@@ -151,7 +150,7 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
   if (running) {
     frameCount_ += 1;
     if (TickTime() && !player_.dead) {
-      Act(kResultMiss, out);
+      Act(Result::kMiss, out);
       running = false;
     }
   }
@@ -167,7 +166,7 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
   return out;
 }
 
-int PlaySession::UpdatePlayer(input::InputState& input) {
+Result PlaySession::UpdatePlayer(input::InputState& input) {
   objects::Player& p = player_;
   objects::World& w = world_;
   objects::RunPlayerControls(p, w, input);
@@ -176,20 +175,20 @@ int PlaySession::UpdatePlayer(input::InputState& input) {
   if (p.riding) objects::FollowRidden(p, platforms_);
   p.MoveX(w);
   objects::ScreenWallX(p, w);
-  if (objects::BlockPassX(p, w) == objects::kPushDies) return kResultMiss;
+  if (objects::BlockPassX(p, w) == objects::kPushDies) return Result::kMiss;
   objects::ScreenWallX(p, w);
   objects::ApplyGravity(p, w.units);
-  if (p.MoveY(w) == 7) return kResultMiss;
-  if (objects::ScreenWallY(p, w) == objects::kPushDies) return kResultMiss;
-  if (objects::BlockPassY(p, w) == objects::kPushDies) return kResultMiss;
-  if (objects::ScreenWallY(p, w) == objects::kPushDies) return kResultMiss;
+  if (p.MoveY(w) == objects::MoveResult::kFellOut) return Result::kMiss;
+  if (objects::ScreenWallY(p, w) == objects::kPushDies) return Result::kMiss;
+  if (objects::BlockPassY(p, w) == objects::kPushDies) return Result::kMiss;
+  if (objects::ScreenWallY(p, w) == objects::kPushDies) return Result::kMiss;
   if (objects::PlatformCollision(p, w, platforms_) == objects::kCrushed && !p.dead) {
     w.debugLog.emplace_back("Dead1");
-    return kResultMiss;
+    return Result::kMiss;
   }
-  const int contact = BodyContact(input);
-  if (contact == kResultMiss) return kResultMiss;
-  if (PlayerSquash() != kResultNone) return kResultMiss;
+  const Result contact = BodyContact(input);
+  if (contact == Result::kMiss) return Result::kMiss;
+  if (PlayerSquash() != Result::kNone) return Result::kMiss;
   objects::DecayImpact(p, w.units);
   // The characters that act after the player test their territories against
   // where it is drawn now.
@@ -199,21 +198,21 @@ int PlaySession::UpdatePlayer(input::InputState& input) {
 
 // A body pushed from both sides in one sub-step is crushed: it goes back to
 // where the sub-step began and the player misses.
-int PlaySession::PlayerSquash() {
+Result PlaySession::PlayerSquash() {
   objects::Player& p = player_;
   if ((p.blockedLeft || p.blockedRight) && objects::RepushX(p, world_) == objects::kPushDies)
-    return kResultMiss;
+    return Result::kMiss;
   if ((p.blockedUp || p.blockedDown) && objects::RepushY(p, world_) == objects::kPushDies)
-    return kResultMiss;
+    return Result::kMiss;
   if ((p.blockedLeft && p.blockedRight) || (p.blockedUp && p.blockedDown)) {
     world_.debugLog.push_back("Yasiyu.LRUD = " + std::to_string(p.blockedLeft) + "," +
                               std::to_string(p.blockedRight) + "," + std::to_string(p.blockedUp) +
                               "," + std::to_string(p.blockedDown));
     p.RestorePosition();
     world_.debugLog.emplace_back("Dead4");
-    return kResultMiss;
+    return Result::kMiss;
   }
-  return kResultNone;
+  return Result::kNone;
 }
 
 void PlaySession::TrimLists() {
@@ -236,7 +235,7 @@ void PlaySession::EraseCharacter(Population::Handle it) {
 // over. The view draws the state this leaves, by the rules of DrawPass.h.
 void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) {
   CountPopupFrame();
-  if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(objects::kSoundCount);
+  if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(base::SoundId::kCountdown);
   FinishCharacters();
   RunDownShownBars();
   for (objects::Item& item : items_)
@@ -250,7 +249,7 @@ void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) 
     return;
   }
   if (++player_.deathTimer <= kPlayerDeathFrames) return;
-  if (mode_.playMode == kPlayModeReplay || UseLife(*progress_, mode_)) {
+  if (mode_.playMode == base::PlayMode::kReplay || UseLife(*progress_, mode_)) {
     SetStage(*stage_, input);
     out.next = NextState::kStageStart;
   } else {

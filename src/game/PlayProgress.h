@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "base/PlayMode.h"
+
 namespace vh::game {
 
 inline constexpr int32_t kMaxLives = 99;
@@ -21,13 +23,10 @@ struct PlayProgress {
 
 // How the run was started.
 struct RunMode {
-  int32_t playMode = 0;    // 0 worlds, 1 hell stages, 2 edit menu, 3 replay
+  base::PlayMode playMode = base::PlayMode::kNormal;
   bool testPlay = false;   // started from the editor: lives never run out
   int32_t objectCompat = 0;  // the system settings' ObjectCompat
 };
-
-inline constexpr int32_t kPlayModeEditMenu = 2;
-inline constexpr int32_t kPlayModeReplay = 3;
 
 // Takes a life; false when none is left. Test play always succeeds.
 bool UseLife(PlayProgress& progress, const RunMode& mode);

@@ -91,7 +91,7 @@ class PlaySession : private objects::ActionHost {
   // A new run starts with the buttons read as they are.
   void ReleaseButtons() { suppressButtons_ = 0; }
   // The sounds played outside a play frame (closing a message), in order.
-  std::vector<int> TakeSounds() { return std::exchange(world_.sounds, {}); }
+  std::vector<base::SoundId> TakeSounds() { return std::exchange(world_.sounds, {}); }
   // A drawing of the game view outside the play state: the popup's time and
   // the hit-point bars of what is shown move on, as with every drawing, while
   // animations and defeat animations stand still.
@@ -146,11 +146,11 @@ class PlaySession : private objects::ActionHost {
   void LinkShot(objects::Shot& s);
   void EndShot(objects::Shot& s);
   void SweepShots();
-  int ShotsAgainstObjects(const input::InputState& input);
+  Result ShotsAgainstObjects(const input::InputState& input);
   bool CollectLiveShots();
   void CollectTargets();
-  int ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input);
-  int ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input);
+  Result ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input);
+  Result ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input);
   void ShotsAgainstShots();
 
   // Set-up.
@@ -169,28 +169,28 @@ class PlaySession : private objects::ActionHost {
   bool TickTime();
   bool RunSubStep(int subStep, input::InputState& input, SubStepSource* replay, FrameResult& out);
   void PrepareObjects();
-  int UpdateCharacters(bool blockCharacters, const input::InputState& input);
-  int UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
-                      const input::InputState& input);
+  Result UpdateCharacters(bool blockCharacters, const input::InputState& input);
+  Result UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
+                         const input::InputState& input);
   bool WakeCheck(objects::Enemy& e) const;
   // True when the enemy paid its hit points down to 0 and is finished.
   bool EnemyThink(objects::Enemy& e);
-  int UpdatePlayer(input::InputState& input);
-  int PlayerSquash();
+  Result UpdatePlayer(input::InputState& input);
+  Result PlayerSquash();
   void UpdateShots(std::list<objects::Shot>& shots);
   void TrimLists();
   void FinishFrame(const input::InputState& input, FrameResult& out);
   void FinishCharacters();
   void CountPopupFrame();
   void RunDownShownBars();
-  void Act(int result, FrameResult& out);
+  void Act(Result result, FrameResult& out);
 
   // Interactions.
-  int BodyContact(const input::InputState& input);
-  int ContactWith(objects::Enemy& e, const input::InputState& input);
-  int PlayerAgainstItems(const input::InputState& input);
-  int ApplyItem(const objects::Item& item, const input::InputState& input);
-  int Defeat(objects::Enemy& e, const input::InputState& input);
+  Result BodyContact(const input::InputState& input);
+  Result ContactWith(objects::Enemy& e, const input::InputState& input);
+  Result PlayerAgainstItems(const input::InputState& input);
+  Result ApplyItem(const objects::Item& item, const input::InputState& input);
+  Result Defeat(objects::Enemy& e, const input::InputState& input);
   void ShowText(const std::string& text, bool modal);
   // Removes a character from the stage and, if it is one, the platforms.
   void EraseCharacter(Population::Handle it);

@@ -4,6 +4,7 @@
 
 #include "game/PlaySession.h"
 #include "objects/BlockMap.h"
+#include "objects/FlightType.h"
 #include "objects/PlatformSet.h"
 
 namespace vh::game {
@@ -29,7 +30,7 @@ bool RidingPair(const stage::CharDef& upper, const stage::CharDef& lower, uint32
   const bool upperPlaced = upper.kind == stage::kCharPlayer || upper.kind == stage::kCharEnemy;
   return upperPlaced && upper.graphic != 0 && lower.kind == stage::kCharEnemy &&
          lower.graphic != 0 && lower.becomesBlock == 1 && upper.becomesBlock != 1 &&
-         upper.flight == 0 && Present(upper, flags) && Present(lower, flags);
+         objects::FlightOf(upper) == objects::FlightType::kWalks && Present(upper, flags) && Present(lower, flags);
 }
 
 void StartRiding(objects::Character& rider, const objects::Enemy& platform) {

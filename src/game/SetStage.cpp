@@ -174,7 +174,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& i
   timeLeft_ = TimeLimit(stage.settings.timeLimit);
   clearNextStage_ = 0;
   progress_->clearRate = 0;
-  if (mode_.playMode == kPlayModeReplay) progress_->score = 0;
+  if (mode_.playMode == base::PlayMode::kReplay) progress_->score = 0;
   progress_->livesAtStageStart = progress_->lives;
   progress_->scoreAtStageStart = progress_->score;
   secondCounter_ = 0;

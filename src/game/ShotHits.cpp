@@ -47,17 +47,17 @@ void PlaySession::ShotsAgainstShots() {
 }
 
 // One shot on one object it overlaps: damage, defeat, knock-back, the hit
-// list and a dropped item. Results 1 and 2 end the frame at once.
-int PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input) {
+// list and a dropped item. A clear or a miss ends the frame at once.
+Result PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input) {
   const objects::ShotDef& d = s.shotDef;
-  int result = kResultNone;
+  Result result = Result::kNone;
   if (c.ApplyHpChange(-int{d.damage}) == 1) {
-    if (&c == &player_) return kResultMiss;
-    world_.PlaySound(objects::kSoundDefeat);
+    if (&c == &player_) return Result::kMiss;
+    world_.PlaySound(base::SoundId::kDefeat);
     result = Defeat(static_cast<objects::Enemy&>(c), input);
-    if (result == kResultClear || result == kResultMiss) return result;
+    if (result == Result::kClear || result == Result::kMiss) return result;
   } else if (d.damage != 0 || d.impact != 0 || d.pickupItem != 0) {
-    world_.PlaySound(objects::kSoundHit);
+    world_.PlaySound(base::SoundId::kDamage);
   }
   if (!Indestructible(c, player_)) {
     if (s.isProjectile) objects::ImpactStart(c, world_.units, d.impact, s.vx, s.vy);
@@ -69,8 +69,8 @@ int PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::I
     objects::Item item;
     objects::InitItem(item, TakeId(nextItemId_), palette_->entries[d.pickupItem].item,
                       palette_->messages[d.pickupItem], 0);
-    const int dropped = ApplyItem(item, input);
-    if (dropped != kResultNone) result = dropped;
+    const Result dropped = ApplyItem(item, input);
+    if (dropped != Result::kNone) result = dropped;
   }
   return result;
 }
@@ -99,8 +99,8 @@ void PlaySession::CollectTargets() {
 }
 
 // One shot against the on-screen objects of one side, in their list order.
-int PlaySession::ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input) {
-  int message = kResultNone;
+Result PlaySession::ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input) {
+  Result message = Result::kNone;
   grids_[side].Near(s.BodyBox(), near_);
   for (const int index : near_) {
     if (s.ended) break;
@@ -109,29 +109,29 @@ int PlaySession::ShotAgainstSide(objects::Shot& s, int side, const input::InputS
     // blocks pass it.
     if (c.dead || (Indestructible(c, player_) && s.piercesBlocks)) continue;
     if (!s.BodyBox().Overlaps(c.hitBox) || HasHit(s, c.id)) continue;
-    const int result = ShotHit(s, c, input);
-    if (result == kResultClear || result == kResultMiss) return result;
-    if (result == kResultMessage) message = result;
+    const Result result = ShotHit(s, c, input);
+    if (result == Result::kClear || result == Result::kMiss) return result;
+    if (result == Result::kMessage) message = result;
   }
   return message;
 }
 
-int PlaySession::ShotsAgainstObjects(const input::InputState& input) {
-  if (!CollectLiveShots()) return kResultNone;
+Result PlaySession::ShotsAgainstObjects(const input::InputState& input) {
+  if (!CollectLiveShots()) return Result::kNone;
   ShotsAgainstShots();
   CollectTargets();
-  int message = kResultNone;
+  Result message = Result::kNone;
   for (int i = 0; i < kFactionCount; ++i)
     for (int j = 0; j < kFactionCount; ++j) {
       if (j == i || targets_[j].empty()) continue;
       for (objects::Shot* s : liveShots_[i]) {
         if (s->ended) continue;
-        const int result = ShotAgainstSide(*s, j, input);
-        if (result == kResultClear || result == kResultMiss) {
+        const Result result = ShotAgainstSide(*s, j, input);
+        if (result == Result::kClear || result == Result::kMiss) {
           SweepShots();
           return result;
         }
-        if (result == kResultMessage) message = result;
+        if (result == Result::kMessage) message = result;
       }
     }
   SweepShots();

@@ -95,7 +95,7 @@ void WriteShots(JsonLine& j, const char* key, const std::list<objects::Shot>& sh
 
 // The fields after any leading ones: the player, camera, counters, sounds
 // and, optionally, every character and shot.
-void WriteState(JsonLine& j, const PlaySession& s, const std::vector<int>& sounds, bool withCharacters) {
+void WriteState(JsonLine& j, const PlaySession& s, const std::vector<base::SoundId>& sounds, bool withCharacters) {
   WritePlayer(j, s.Player());
   j.Open("camera");
   j.Double("x", s.World().cameraX.pos);
@@ -114,7 +114,7 @@ void WriteState(JsonLine& j, const PlaySession& s, const std::vector<int>& sound
   j.Int("characterShots", static_cast<long long>(s.CharacterShots().size()));
   j.Close();
   j.OpenArray("sounds");
-  for (int id : sounds) j.Int(nullptr, id);
+  for (const base::SoundId id : sounds) j.Int(nullptr, base::SoundIndex(id));
   j.CloseArray();
   if (!withCharacters) return;
   WriteCharacters(j, s);

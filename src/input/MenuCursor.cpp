@@ -70,7 +70,7 @@ void MoveListCursor(const InputState& state, MenuCursor& cursor, int32_t& index,
   }
 }
 
-void PlayCursorSound(const InputState& state, int axes, int soundId, const SoundPlayer& play) {
+void PlayCursorSound(const InputState& state, int axes, base::SoundId soundId, const SoundPlayer& play) {
   if ((axes & kCursorSoundHorizontal) && (state.directions & kHorizontal)) play(soundId);
   if ((axes & kCursorSoundVertical) && (state.directions & kVertical)) play(soundId);
 }

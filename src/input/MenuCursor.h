@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/SoundId.h"
 #include "input/InputState.h"
 
 namespace vh::input {
@@ -52,9 +53,9 @@ inline constexpr int kCursorSoundHorizontal = 1;
 inline constexpr int kCursorSoundVertical = 2;
 
 // Plays a sound effect by id; the application connects it to the sound layer.
-using SoundPlayer = std::function<void(int soundId)>;
+using SoundPlayer = std::function<void(base::SoundId soundId)>;
 
 // Plays `soundId` once for each asked axis (`axes`) that has a direction set.
-void PlayCursorSound(const InputState& state, int axes, int soundId, const SoundPlayer& play);
+void PlayCursorSound(const InputState& state, int axes, base::SoundId soundId, const SoundPlayer& play);
 
 }  // namespace vh::input

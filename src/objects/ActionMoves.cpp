@@ -146,7 +146,7 @@ void RunAcceleratedMoveUse(Character& c, ActionSlot& s) {
 
 void RunTransparencyUse(Character& c, ActionSlot& s, World& world) {
   if (s.remaining < 1) return;
-  if (s.remaining == s.duration) world.PlaySound(kSoundInvisible);
+  if (s.remaining == s.duration) world.PlaySound(base::SoundId::kVanish);
   c.transparentNow = 1;
   s.remaining -= 1;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "objects/TerritoryKind.h"
 #include "stage/Definitions.h"
 
 namespace vh::objects {
@@ -24,7 +25,7 @@ struct ActionSlot {
   int32_t territoryMet = 0;
   int32_t territoryLatched = 0;
   int32_t territoryRange = 0;
-  int32_t territoryKind = 0;
+  TerritoryKind territoryKind = TerritoryKind::kAlways;
   double speed = 0;
   double maxSpeed = 0;
   double warpDistance = 0;

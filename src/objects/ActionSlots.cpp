@@ -9,8 +9,14 @@ namespace vh::objects {
 
 namespace {
 
-constexpr std::array<int, 27> kShotSounds{11, 11, 12, 13, 14, 12, 13, 14, 12, 13, 14, 15, 14, 14,
-                                          12, 13, 16, 16, 16, 16, 11, 13, 7,  7,  7,  7,  kNoSound};
+using base::SoundId;
+
+constexpr std::array<std::optional<SoundId>, 27> kShotSounds{
+    SoundId::kShot,  SoundId::kShot,  SoundId::kFire,    SoundId::kLight, SoundId::kWind,  SoundId::kFire,
+    SoundId::kLight, SoundId::kWind,  SoundId::kFire,    SoundId::kLight, SoundId::kWind,  SoundId::kThunder,
+    SoundId::kWind,  SoundId::kWind,  SoundId::kFire,    SoundId::kLight, SoundId::kDark,  SoundId::kDark,
+    SoundId::kDark,  SoundId::kDark,  SoundId::kShot,    SoundId::kLight, SoundId::kJump,  SoundId::kJump,
+    SoundId::kJump,  SoundId::kJump,  std::nullopt};
 
 // A move A covers its amount of half cells over the use; a use of no length
 // has no speed rather than a division by zero.
@@ -42,8 +48,8 @@ ActionSlot MakeSlot(const stage::ActionDef& def, const Units& u, bool player) {
   return s;
 }
 
-int ShotSoundOf(int graphic) {
-  if (graphic < 0 || graphic >= static_cast<int>(kShotSounds.size())) return kNoSound;
+std::optional<SoundId> ShotSoundOf(int graphic) {
+  if (graphic < 0 || graphic >= static_cast<int>(kShotSounds.size())) return std::nullopt;
   return kShotSounds[static_cast<std::size_t>(graphic)];
 }
 

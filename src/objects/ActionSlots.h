@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "base/SoundId.h"
 #include "objects/ActionSlot.h"
 #include "objects/Units.h"
 #include "stage/Definitions.h"
@@ -28,23 +30,19 @@ enum ActionType : int {
   kActionActionKeysOff = 13,
 };
 
-// Sound-effect ids the actions play besides those of World.h.
-enum ActionSoundId : int {
-  kSoundSword = 6,
-  kSoundShot = 11,
-  kSoundInvisible = 17,
-};
-
-inline constexpr int kNoSound = -1;
-// Stands for the sound of the shot's graphic in a creation handler.
-inline constexpr int kSoundByGraphic = -2;
-
 // The slot of `def` with its timers filled, idle. The key byte is normalised
 // (5..8 become 1..4); `player` chooses the player's jump velocity.
 ActionSlot MakeSlot(const stage::ActionDef& def, const Units& units, bool player);
 
-// The sound of a shot action by the shot's graphic; kNoSound for none.
-int ShotSoundOf(int graphic);
+// The sound of a shot action by the shot's graphic; none for a silent one.
+std::optional<base::SoundId> ShotSoundOf(int graphic);
+
+// What a creation use sounds like: a shot by its graphic, a summon as a shot.
+enum class CreationSound { kByGraphic, kShot };
+
+inline std::optional<base::SoundId> CreationSoundOf(CreationSound kind, const ActionSlot& s) {
+  return kind == CreationSound::kByGraphic ? ShotSoundOf(s.def.graphic) : base::SoundId::kShot;
+}
 
 // True for the sub-steps of a use on which a repeating action fires: the
 // first one and every period after it.

@@ -30,7 +30,7 @@ struct Use {
 // The error sound, at most once per 60 frames.
 void ErrorSound(Player& p, World& w) {
   if (p.actionCounter < kErrorSoundFrames * w.units.n) return;
-  w.PlaySound(kSoundError);
+  w.PlaySound(base::SoundId::kError);
   p.actionCounter = 0;
 }
 
@@ -72,7 +72,7 @@ int PlayerJump(Use u) {
         p.riding = 0;
         p.vy = jv * 1.0199999809265137;
       }
-      if (w.LastSubStep()) w.PlaySound(kSoundJump);
+      if (w.LastSubStep()) w.PlaySound(base::SoundId::kJump);
     }
   } else {
     if (p.holdCount > 0 && p.holdCount < limit && !p.jumpLocked && !p.ceilingHit && !p.jumpBlocked &&
@@ -106,14 +106,13 @@ void ShowActionPose(Player& p, const ActionSlot& s, int pose) {
 }
 
 // A shot or summon use: on its first sub-step and every period after it the
-// action pose, the sound (kSoundByGraphic: the shot's own) and the creation.
-template <int kSound, void (ActionHost::*kCreate)(Character&, const ActionSlot&)>
+// action pose, the sound and the creation.
+template <CreationSound kSound, void (ActionHost::*kCreate)(Character&, const ActionSlot&)>
 int Creation(Use u) {
   if (u.slot.remaining < 1) return 0;
   if (PeriodDue(u.slot)) {
     ShowActionPose(u.p, u.slot, 3);
-    const int sound = kSound == kSoundByGraphic ? ShotSoundOf(u.slot.def.graphic) : kSound;
-    if (sound != kNoSound) u.w.PlaySound(sound);
+    if (const auto sound = CreationSoundOf(kSound, u.slot)) u.w.PlaySound(*sound);
     (u.host.*kCreate)(u.p, u.slot);
   }
   u.slot.remaining -= 1;
@@ -132,7 +131,7 @@ int AcceleratedMove(Use u) {
 
 int PlayerWarp(Use u) {
   if (u.slot.remaining < 1) return 0;
-  if (Warp(u.p, u.slot, u.p, u.w, u.host)) u.w.PlaySound(kSoundInvisible);
+  if (Warp(u.p, u.slot, u.p, u.w, u.host)) u.w.PlaySound(base::SoundId::kVanish);
   else ErrorSound(u.p, u.w);
   u.slot.remaining = 0;
   return 0;
@@ -158,7 +157,7 @@ int Sword(Use u) {
   if (!u.slot.started) {
     u.slot.started = 1;
     ShowActionPose(u.p, u.slot, 2);
-    u.w.PlaySound(kSoundSword);
+    u.w.PlaySound(base::SoundId::kSword);
     u.host.SwingSword(u.p, u.slot);
   }
   u.slot.remaining -= 1;
@@ -194,10 +193,10 @@ int NoAction(Use) { return 0; }
 using Handler = int (*)(Use);
 constexpr std::array<Handler, 14> kPlayerActionHandlers{
     NoAction,
-    Creation<kSoundByGraphic, &ActionHost::SpawnShots>,
+    Creation<CreationSound::kByGraphic, &ActionHost::SpawnShots>,
     PlayerJump,
-    Creation<kSoundShot, &ActionHost::SummonCharacters>,
-    Creation<kSoundShot, &ActionHost::SummonItems>,
+    Creation<CreationSound::kShot, &ActionHost::SummonCharacters>,
+    Creation<CreationSound::kShot, &ActionHost::SummonItems>,
     Move,
     Move,
     AcceleratedMove,

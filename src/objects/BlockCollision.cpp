@@ -11,14 +11,14 @@ namespace {
 
 enum Outcome { kNoPush, kPush, kDie };
 
-bool DestroyedByBlocks(const Character& c) { return c.flying && c.blockMode == 2; }
+bool DestroyedByBlocks(const Character& c) { return c.flying && c.blockMode == BlockMode::kDestroyed; }
 
 // Deadly blocks kill the player's side and are walls to enemies; bodies that
 // are destroyed by blocks die on either.
 Outcome Resolve(const Character& c, int cls) {
   if (cls == kPassable) return kNoPush;
   if (DestroyedByBlocks(c)) return kDie;
-  if (cls == kDeadly && c.party == 1) return kDie;
+  if (cls == kDeadly && c.party == Party::kPlayer) return kDie;
   return kPush;
 }
 
@@ -167,7 +167,7 @@ int PushCeiling(Character& c, World& w) {
 
 // A player that stands takes the cell under its feet as the block it is on.
 void TakeFeetCell(Character& c, const World& w) {
-  if (c.party == 1) c.standingOn = ProbeFeet(c, w);
+  if (c.party == Party::kPlayer) c.standingOn = ProbeFeet(c, w);
 }
 
 int PushFloor(Character& c, World& w) {
@@ -176,7 +176,7 @@ int PushFloor(Character& c, World& w) {
   const int cls = ClassOfProbed(c, w, floor);
   if (cls == kPassable) {
     c.fallCount += 1;
-    if (c.fallCount >= 6 * w.units.n && !(c.party == 1 && c.riding)) {
+    if (c.fallCount >= 6 * w.units.n && !(c.party == Party::kPlayer && c.riding)) {
       c.OnFallTimeout();
       c.airborne = 1;
     }
@@ -209,7 +209,7 @@ int Ordered(Character& c, World& w, Push first, Push second) {
 
 int BlockPassX(Character& c, World& w) {
   if (c.PassesBlocks()) return 0;
-  if (c.flying && c.blockMode == 1) return Both(c, w, PushRightSide, PushLeftSide);
+  if (c.flying && c.blockMode == BlockMode::kStopped) return Both(c, w, PushRightSide, PushLeftSide);
   return c.vx > 0 ? Ordered(c, w, PushRightSide, PushLeftSide)
                   : Ordered(c, w, PushLeftSide, PushRightSide);
 }
@@ -217,7 +217,7 @@ int BlockPassX(Character& c, World& w) {
 int BlockPassY(Character& c, World& w) {
   if (c.PassesBlocks()) return 0;
   c.standingOn = kNoCell;
-  if (c.flying && c.blockMode == 1) return Both(c, w, PushFloor, PushCeiling);
+  if (c.flying && c.blockMode == BlockMode::kStopped) return Both(c, w, PushFloor, PushCeiling);
   return c.vy > 0 ? Ordered(c, w, PushFloor, PushCeiling) : Ordered(c, w, PushCeiling, PushFloor);
 }
 

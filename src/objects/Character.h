@@ -14,6 +14,14 @@ namespace vh::objects {
 class Item;
 
 inline constexpr int kInvincibleHp = 255;
+
+// What a character's step along one axis tells the frame.
+enum class MoveResult {
+  kMoved,
+  kLeftMap,   // an enemy stopped at a side edge of the map: it is removed
+  kFellOut,   // a walking body below the stage: defeated, or the player misses
+  kFlewOut,   // a flying enemy at the top or bottom edge of the map: removed
+};
 inline constexpr int32_t kNoCell = -1;
 
 struct HpBar {
@@ -70,8 +78,8 @@ class Character : public GameObject {
   virtual const Item* CarriedItem() const { return nullptr; }
   virtual int SettleX(World&) { return 0; }
   virtual int SettleY(World&) { return 0; }
-  virtual int MoveX(World&) { return 0; }
-  virtual int MoveY(World&) { return 0; }
+  virtual MoveResult MoveX(World&) { return MoveResult::kMoved; }
+  virtual MoveResult MoveY(World&) { return MoveResult::kMoved; }
   // Six frames without floor: the player may start a new jump.
   virtual void OnFallTimeout() {}
   // What landing on a platform clears besides the common jump state.

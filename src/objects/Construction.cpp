@@ -5,20 +5,30 @@
 #include "objects/Actions.h"
 #include "objects/EnemySteering.h"
 #include "objects/Trunc.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
 namespace {
 
+using stage::kChipPixels;
+
 // Base set-up shared by every object built from a definition.
 struct BodySetup {
-  int party, faction, graphic;
-  PoseTable poses;
-  int pose;
-  IntRect draw;          // dx, dy = draw offset; width, height = draw size
-  int width, height;
-  int facing, flight;
+  Party party = Party::kNone;
+  int faction = 0;
+  int graphic = 0;
+  PoseTable poses{};
+  int pose = 0;
+  IntRect draw{};        // dx, dy = draw offset; width, height = draw size
+  int width = 0;
+  int height = 0;
+  int facing = 1;
+  FlightType flight = FlightType::kWalks;
 };
+
+// Every sprite cell is one chip square.
+constexpr int kSpritePixels = kChipPixels;
 
 void InitBody(GameObject& o, const BodySetup& s) {
   o.party = s.party;
@@ -70,27 +80,27 @@ void PlaceAtCell(Character& c, World& world, int col, int row) {
   c.SettleY(world);
 }
 
-// Group value g: the group bit, group kind A (0), B (1) or all (2), and the
+// Group value g: the group bit, the group kind, and the
 // view axes that need not overlap for the enemy to wake.
 void DecodeGroup(Enemy& e, int g) {
   int axisCode = 0;
   e.groupMask = 0;
-  e.groupKind = 0;
+  e.groupKind = GroupKind::kA;
   e.ignoreViewX = e.ignoreViewY = 0;
   if (g <= 2) {
     axisCode = g;
   } else if (g <= 5) {
-    e.groupKind = 1;
+    e.groupKind = GroupKind::kB;
     axisCode = g - 3;
   } else if (g <= 65) {
     e.groupMask = 1u << ((g - 6) / 3);
     axisCode = (g - 6) % 3;
   } else if (g <= 125) {
     e.groupMask = 1u << ((g - 66) / 3);
-    e.groupKind = 1;
+    e.groupKind = GroupKind::kB;
     axisCode = (g - 66) % 3;
   } else {
-    e.groupKind = 2;
+    e.groupKind = GroupKind::kAll;
     e.ignoreViewX = e.ignoreViewY = 1;
   }
   if (axisCode == 1) e.ignoreViewY = 1;
@@ -100,34 +110,34 @@ void DecodeGroup(Enemy& e, int g) {
 }  // namespace
 
 Territory DecodeEnemyTerritory(int v) {
-  if (v == -1) return {1, 0};
-  if (v == -2) return {2, 0};
-  if (v >= 1 && v <= 11) return {3, (v - 1) * 32};
-  if (v >= 12 && v <= 22) return {4, (v - 12) * 32};
-  if (v >= 23 && v <= 32) return {5, (v - 22) * 32};
-  if (v >= 33 && v <= 42) return {6, (v - 32) * 32};
-  return {0, 0};
+  if (v == -1) return {TerritoryKind::kWhileRidden, 0};
+  if (v == -2) return {TerritoryKind::kOnceRidden, 0};
+  if (v >= 1 && v <= 11) return {TerritoryKind::kAround, (v - 1) * kChipPixels};
+  if (v >= 12 && v <= 22) return {TerritoryKind::kAroundOnce, (v - 12) * kChipPixels};
+  if (v >= 23 && v <= 32) return {TerritoryKind::kInFront, (v - 22) * kChipPixels};
+  if (v >= 33 && v <= 42) return {TerritoryKind::kInFrontOnce, (v - 32) * kChipPixels};
+  return {TerritoryKind::kAlways, 0};
 }
 
 Territory DecodePlayerTerritory(int v) {
   Territory t = DecodeEnemyTerritory(v);
-  if (t.kind == 5) t.range = ((v - 21) / 2) * 32;
-  if (t.kind == 6) t.range = ((v - 31) / 2) * 32;
+  if (t.kind == TerritoryKind::kInFront) t.range = ((v - 21) / 2) * kChipPixels;
+  if (t.kind == TerritoryKind::kInFrontOnce) t.range = ((v - 31) / 2) * kChipPixels;
   return t;
 }
 
-void ApplyFlightType(GameObject& o, int flight) {
+void ApplyFlightType(GameObject& o, FlightType flight) {
   switch (flight) {
-    case 1: o.flying = 1; o.blockMode = 0; break;
-    case 2: o.flying = 1; o.blockMode = 1; break;
-    case 3: o.flying = 1; o.blockMode = 2; break;
-    case 4: o.flying = 1; o.blockMode = 1; break;
-    default: o.flying = 0; o.blockMode = 1; break;
+    case FlightType::kPassesBlocks: o.flying = 1; o.blockMode = BlockMode::kPasses; break;
+    case FlightType::kStoppedByBlocks: o.flying = 1; o.blockMode = BlockMode::kStopped; break;
+    case FlightType::kDestroyedByBlocks: o.flying = 1; o.blockMode = BlockMode::kDestroyed; break;
+    case FlightType::kByTerritory: o.flying = 1; o.blockMode = BlockMode::kStopped; break;
+    default: o.flying = 0; o.blockMode = BlockMode::kStopped; break;
   }
 }
 
 void ApplyPlayerFlightShape(Player& p, bool scaled) {
-  ApplyFlightType(p, p.def.flight);
+  ApplyFlightType(p, FlightOf(p.def));
   p.width = p.baseWidth = 16;
   p.baseDrawOffsetX = p.baseDrawOffsetY = 8;
   p.baseDrawWidth = p.baseDrawHeight = 32;
@@ -156,7 +166,15 @@ void InitPlayer(Player& p, World& world, int32_t id, const stage::CharDef& def, 
                 const input::InputState& input) {
   const Units& u = world.units;
   InitCharacterCommon(p, def, u);
-  InitBody(p, {1, def.faction, def.graphic, PlayerPoses(), 0, {8, 8, 32, 32}, 16, 24, 1, 0});
+  InitBody(p, {.party = Party::kPlayer,
+               .faction = def.faction,
+               .graphic = def.graphic,
+               .poses = PlayerPoses(),
+               .draw = {8, 8, kSpritePixels, kSpritePixels},
+               .width = 16,
+               .height = 24,
+               .facing = 1,
+               .flight = FlightType::kWalks});
   p.id = id;
   SetRects(p, {0, 2, 16, 12}, {7, 6, 2, 4});
   p.walkSpeed = def.speed / u.nd;
@@ -192,11 +210,18 @@ void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, in
   const Units& u = world.units;
   InitCharacterCommon(e, def, u);
   const bool block = def.becomesBlock == 1;
-  const IntRect draw = block ? IntRect{0, 0, 32, 32} : IntRect{8, 2, 32, 32};
-  InitBody(e, {2, def.faction, def.graphic, EnemyPoses(), 0, draw, block ? 32 : 16, block ? 32 : 30,
-               def.facing == 0 ? 0 : 1, def.flight});
+  const IntRect draw = block ? IntRect{0, 0, kSpritePixels, kSpritePixels} : IntRect{8, 2, kSpritePixels, kSpritePixels};
+  InitBody(e, {.party = Party::kEnemy,
+               .faction = def.faction,
+               .graphic = def.graphic,
+               .poses = EnemyPoses(),
+               .draw = draw,
+               .width = block ? kChipPixels : 16,
+               .height = block ? kChipPixels : 30,
+               .facing = def.facing == 0 ? 0 : 1,
+               .flight = FlightOf(def)});
   e.id = id;
-  SetRects(e, {2, 8, 12, 22}, block ? IntRect{0, 0, 32, 32} : IntRect{0, 0, 16, 30});
+  SetRects(e, {2, 8, 12, 22}, block ? IntRect{0, 0, kChipPixels, kChipPixels} : IntRect{0, 0, 16, 30});
   const int s = ScaleOf(e.def);
   if (s != 1) {
     e.width = s * e.baseWidth;
@@ -210,7 +235,8 @@ void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, in
   e.enemySpeed = e.enemySubSpeed = 0;
   e.charge = {};
   e.chargeVx = e.chargeVy = 0;
-  e.territoryMet = e.territoryRange = e.territoryKind = e.awake = e.jumpState = e.motionState = 0;
+  e.territoryMet = e.territoryRange = e.awake = e.jumpState = e.motionState = 0;
+  e.territoryKind = TerritoryKind::kAlways;
   e.carried = carried != nullptr ? *carried : Item{};
   DecodeGroup(e, static_cast<uint8_t>(def.group));
   e.inViewNow = 0;
@@ -233,7 +259,15 @@ void InitItem(Item& item, int32_t id, const stage::ItemDef& def, std::string_vie
   item.itemDef = def;
   if (item.itemDef.giantScale == 0) item.itemDef.giantScale = 1;
   item.message.assign(message);
-  InitBody(item, {1, 0, def.graphic, ItemPoses(), 0, {7, 8, 32, 32}, 18, 24, 0, 1});
+  InitBody(item, {.party = Party::kPlayer,
+                  .faction = 0,
+                  .graphic = def.graphic,
+                  .poses = ItemPoses(),
+                  .draw = {7, 8, kSpritePixels, kSpritePixels},
+                  .width = 18,
+                  .height = 24,
+                  .facing = 0,
+                  .flight = FlightType::kPassesBlocks});
   item.id = id;
   item.itemAppearMask = BlockMap::MaskOfFlag(def.appearFlag);
   item.itemTag = tag;

@@ -7,6 +7,7 @@
 
 #include "input/InputState.h"
 #include "objects/Enemy.h"
+#include "objects/FlightType.h"
 #include "objects/Item.h"
 #include "objects/Player.h"
 #include "objects/World.h"
@@ -14,14 +15,14 @@
 namespace vh::objects {
 
 struct Territory {
-  int32_t kind = 0;
+  TerritoryKind kind = TerritoryKind::kAlways;
   int32_t range = 0;
 };
 Territory DecodeEnemyTerritory(int value);
 Territory DecodePlayerTerritory(int value);
 
-// Player and enemy sizes and flags of flight type 0..4.
-void ApplyFlightType(GameObject& object, int flight);
+// Sets whether the object flies and its block mode by its flight type.
+void ApplyFlightType(GameObject& object, FlightType flight);
 // The player's body, sprite and rectangles for its flight setting; with
 // `scaled` the sizes are multiplied by its giantScale.
 void ApplyPlayerFlightShape(Player& player, bool scaled);

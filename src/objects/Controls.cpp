@@ -80,7 +80,7 @@ void RunBlockEffect(Player& p, World& w) {
     const stage::BlockDef& block = w.blocks.At(p.standingOn, w.fallbacks);
     const int action = block.blockAction, v = block.blockActionValue;
     if (action == 1) {
-      w.PlaySound(kSoundJump);
+      w.PlaySound(base::SoundId::kJump);
       p.vy = JumpVelocity(w.units, v, true);
       p.jumping = p.jumpLocked = 1;
       p.jumpRearmed = 0;

@@ -8,8 +8,13 @@
 #include "objects/ActionSlot.h"
 #include "objects/Character.h"
 #include "objects/Item.h"
+#include "objects/TerritoryKind.h"
 
 namespace vh::objects {
+
+// The group value's kind: A wakes in view, B once woken keeps acting out of
+// view, and "all" acts wherever it is.
+enum class GroupKind : int32_t { kA = 0, kB = 1, kAll = 2 };
 
 class Enemy final : public Character {
  public:
@@ -18,7 +23,7 @@ class Enemy final : public Character {
   // Read for every character in every sub-step; kept together.
   uint32_t appearMask = 0;
   uint32_t groupMask = 0;
-  int32_t groupKind = 0;
+  GroupKind groupKind = GroupKind::kA;
   int32_t ignoreViewX = 0, ignoreViewY = 0;
   int32_t inViewNow = 0;
   int32_t awake = 0;
@@ -26,7 +31,7 @@ class Enemy final : public Character {
   int32_t motionState = 0;
   int32_t territoryMet = 0;
   int32_t territoryRange = 0;
-  int32_t territoryKind = 0;
+  TerritoryKind territoryKind = TerritoryKind::kAlways;
   int32_t motionLength = 0;
   int32_t motionDirX = 0, motionDirY = 0;
   std::array<int32_t, 4> charge{};   // [0]: the charge velocity is locked
@@ -43,8 +48,8 @@ class Enemy final : public Character {
   const Item* CarriedItem() const override { return carried.Empty() ? nullptr : &carried; }
   int SettleX(World& world) override;
   int SettleY(World& world) override;
-  int MoveX(World& world) override;
-  int MoveY(World& world) override;
+  MoveResult MoveX(World& world) override;
+  MoveResult MoveY(World& world) override;
   void OnPlatformLanding() override { ceilingHit = 0; }
   void ScaleRects(int scale) override;
 };

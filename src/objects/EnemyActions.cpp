@@ -19,7 +19,6 @@ constexpr int32_t kAttackPose = 2;
 // The enemy's shot sound is heard off screen while the player is this close
 // in front of it.
 constexpr int32_t kHearingRange = 1280;
-constexpr int32_t kInFrontKind = 5;
 // Movement types whose state a turn mirrors.
 enum MoveType : int {
   kBackAndForthX = 3,
@@ -79,13 +78,13 @@ void AttackPose(Enemy& e, const ActionSlot& s, const Units& u) {
 bool Heard(const Use& u) {
   if (u.e.active) return true;
   int32_t once = 0;
-  return TerritoryMet(u.e, u.p, kHearingRange, kInFrontKind, once);
+  return TerritoryMet(u.e, u.p, kHearingRange, TerritoryKind::kInFront, once);
 }
 
 // Shots and summons: the wind-up, then the creation on the first sub-step of
 // the use proper and every period after it; the hit points are paid at the
 // start of the use proper.
-template <int kSound, void (ActionHost::*kCreate)(Character&, const ActionSlot&)>
+template <CreationSound kSound, void (ActionHost::*kCreate)(Character&, const ActionSlot&)>
 int Attack(Use u) {
   ActionSlot& s = u.slot;
   if (s.remaining < 1) return 0;
@@ -93,8 +92,8 @@ int Attack(Use u) {
   int result = 0;
   if (s.remaining <= s.duration) {
     if (PeriodDue(s)) {
-      const int sound = kSound == kSoundByGraphic ? ShotSoundOf(s.def.graphic) : kSound;
-      if (sound != kNoSound && Heard(u)) u.w.PlaySound(sound);
+      const auto sound = CreationSoundOf(kSound, s);
+      if (sound && Heard(u)) u.w.PlaySound(*sound);
       (u.host.*kCreate)(u.e, s);
     }
     if (s.remaining == s.duration) result = u.e.ApplyHpChange(-s.def.hpCost);
@@ -130,7 +129,7 @@ int AcceleratedMove(Use u) {
 
 int EnemyWarp(Use u) {
   if (u.slot.remaining < 1) return 0;
-  if (Warp(u.e, u.slot, u.p, u.w, u.host)) u.w.PlaySound(kSoundInvisible);
+  if (Warp(u.e, u.slot, u.p, u.w, u.host)) u.w.PlaySound(base::SoundId::kVanish);
   u.slot.remaining = 0;
   return 0;
 }
@@ -208,10 +207,10 @@ int NoAction(Use) { return 0; }
 using Handler = int (*)(Use);
 constexpr std::array<Handler, 12> kEnemyActionHandlers{
     NoAction,
-    Attack<kSoundByGraphic, &ActionHost::SpawnShots>,
+    Attack<CreationSound::kByGraphic, &ActionHost::SpawnShots>,
     EnemyJump,
-    Attack<kSoundShot, &ActionHost::SummonCharacters>,
-    Attack<kSoundShot, &ActionHost::SummonItems>,
+    Attack<CreationSound::kShot, &ActionHost::SummonCharacters>,
+    Attack<CreationSound::kShot, &ActionHost::SummonItems>,
     Move,
     Move,
     AcceleratedMove,

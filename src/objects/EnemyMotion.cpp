@@ -18,7 +18,7 @@ int Enemy::SettleY(World& world) {
   return code;
 }
 
-int Enemy::MoveX(World& world) {
+MoveResult Enemy::MoveX(World& world) {
   if (knockVx != 0) {
     vx = knockVx;
   } else if (inertiaVx != 0) {
@@ -31,19 +31,19 @@ int Enemy::MoveX(World& world) {
   if (width > world.cameraX.mapPixels) ClampX(world, kClampMap);
   // No box update: MoveY always follows in the same update and places the
   // boxes, and nothing reads them in between.
-  return r == kAtMapEdge ? 4 : r;
+  return r == kAtMapEdge ? MoveResult::kLeftMap : MoveResult::kMoved;
 }
 
-int Enemy::MoveY(World& world) {
+MoveResult Enemy::MoveY(World& world) {
   const bool stands =
       riding || (standingOn != kNoCell && world.BlockClassAt(standingOn, faction) != kPassable);
   ApplyVerticalCarry(*this, stands);
   const int r = MoveVertical(world, kClampMap);
   if (height > world.cameraY.mapPixels) ClampY(world, kClampMap);
   UpdateBoxes();
-  if (flying && (r == kAtMapEdge || r == kAtMapBottom)) return 8;
-  if (!flying && (r == kInLowerMargin || r == kAtMapBottom)) return 7;
-  return r;
+  if (flying && (r == kAtMapEdge || r == kAtMapBottom)) return MoveResult::kFlewOut;
+  if (!flying && (r == kInLowerMargin || r == kAtMapBottom)) return MoveResult::kFellOut;
+  return MoveResult::kMoved;
 }
 
 // A platform enemy that is scaled touches and is hit with its whole body.

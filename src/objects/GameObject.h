@@ -21,6 +21,13 @@ enum Border : int {
   kAtMapBottom = 6,
 };
 
+// The side an object belongs to for the blocks and shots: the player's side
+// (the player and items) or the enemies'.
+enum class Party : int32_t { kNone = 0, kPlayer = 1, kEnemy = 2 };
+
+// What blocks do to a flying body: it passes through, is stopped, or is destroyed.
+enum class BlockMode : int8_t { kPasses = 0, kStopped = 1, kDestroyed = 2 };
+
 // Clamp modes: 0 scroll limits, 1 stage area, 2 whole map.
 enum ClampMode : int { kClampLimits = 0, kClampStage = 1, kClampMap = 2 };
 
@@ -46,7 +53,7 @@ class GameObject {
  public:
   virtual ~GameObject() = default;
 
-  int32_t party = 0;
+  Party party = Party::kNone;
   int32_t faction = 0;
   int32_t id = 0;
   int32_t cellLeft = 0, cellTop = 0, cellRight = 0, cellBottom = 0;
@@ -63,7 +70,7 @@ class GameObject {
   int32_t baseWidth = 0, baseHeight = 0;
   int32_t facing = 1;
   int32_t flying = 0;
-  int8_t blockMode = 1;   // 0 passes through blocks, 1 stopped, 2 destroyed
+  BlockMode blockMode = BlockMode::kStopped;
   int32_t phase = 0;
   // Last, next to what subclasses read every sub-step, so that the frame's
   // pass over a long character list touches few cache lines per object.
@@ -71,7 +78,7 @@ class GameObject {
   double x = 0, y = 0, right = 0, bottom = 0;
 
   int FacingSign() const { return facing == 1 ? 1 : -1; }
-  bool PassesBlocks() const { return flying != 0 && blockMode == 0; }
+  bool PassesBlocks() const { return flying != 0 && blockMode == BlockMode::kPasses; }
 
   int ClampX(const World& world, int mode);
   int ClampY(const World& world, int mode);

@@ -41,7 +41,7 @@ void RepushByPosition(Player& p, World& w) {
 
 }  // namespace
 
-bool SetFlight(Player& p, World& w, int flight) {
+bool SetFlight(Player& p, World& w, FlightType flight) {
   const bool flewBefore = p.flying != 0;
   p.def.flight = static_cast<int8_t>(flight);
   ApplyPlayerFlightShape(p, true);
@@ -67,7 +67,7 @@ bool SetFlight(Player& p, World& w, int flight) {
       p.y += growth;
       p.SettleY(w);
     }
-    if (flight == 2) RepushByPosition(p, w);
+    if (flight == FlightType::kStoppedByBlocks) RepushByPosition(p, w);
   }
   return false;
 }
@@ -97,7 +97,7 @@ PlayerChange ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item)
   if (Changes(item.giantScale)) ApplySize(p, w, item.giantScale);
   if (Changes(item.damage)) p.def.damage = static_cast<uint8_t>(item.damage);
   if (Changes(item.impact)) p.def.impact = item.impact;
-  if (Changes(item.flight)) change.walksAgain = SetFlight(p, w, item.flight);
+  if (Changes(item.flight)) change.walksAgain = SetFlight(p, w, static_cast<FlightType>(item.flight));
   if (Changes(item.speed)) {
     p.walkSpeed = item.speed / w.units.nd;
     p.def.speed = item.speed;

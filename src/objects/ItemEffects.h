@@ -3,6 +3,7 @@
 #pragma once
 
 #include "input/InputState.h"
+#include "objects/FlightType.h"
 #include "objects/Player.h"
 #include "objects/World.h"
 #include "stage/Definitions.h"
@@ -18,7 +19,7 @@ struct PlayerChange {
 PlayerChange ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item);
 // True when a flying player walks again: its body grew upwards, so the
 // caller meets the characters it now touches.
-bool SetFlight(Player& p, World& w, int flight);
+bool SetFlight(Player& p, World& w, FlightType flight);
 void ItemWarp(Player& p, World& w, const stage::ItemDef& item);
 void AddItemActions(Player& p, const stage::ItemDef& item, const input::InputState& input,
                     const Units& units);

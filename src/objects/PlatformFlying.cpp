@@ -47,7 +47,7 @@ void SetBack(Character& c, World& w, const PlatformSet& platforms, const Target&
 
 int ResolveFlying(Character& c, World& w, const PlatformSet& platforms) {
   const Targets t = ScanFlying(c, w, platforms);
-  if (c.blockMode == 2) return t.Any() ? kCrushed : 0;
+  if (c.blockMode == BlockMode::kDestroyed) return t.Any() ? kCrushed : 0;
   SetBack(c, w, platforms, t.left, true, 1, c.blockedLeft);
   SetBack(c, w, platforms, t.right, true, -1, c.blockedRight);
   SetBack(c, w, platforms, t.up, false, 1, c.blockedUp);

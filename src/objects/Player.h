@@ -10,6 +10,7 @@
 #include "objects/ActionSlot.h"
 #include "objects/Character.h"
 #include "objects/Shot.h"
+#include "objects/TerritoryKind.h"
 
 namespace vh::objects {
 
@@ -26,7 +27,7 @@ class Player : public Character {
 
   std::list<Shot> playerShots;
   int32_t viewRange = 0;
-  int32_t viewKind = 0;
+  TerritoryKind viewKind = TerritoryKind::kAlways;
   int32_t walkPoseFlag = 0;
   int32_t holdCount = 0;
   int32_t jumpRearmed = 1;
@@ -44,8 +45,8 @@ class Player : public Character {
 
   int SettleX(World& world) override;
   int SettleY(World& world) override;
-  int MoveX(World& world) override;
-  int MoveY(World& world) override;
+  MoveResult MoveX(World& world) override;
+  MoveResult MoveY(World& world) override;
   void OnFallTimeout() override { jumpRearmed = 1; }
   // A platform is no jump-barring block: the jump is free again.
   void OnPlatformLanding() override { jumpBlocked = 0; }

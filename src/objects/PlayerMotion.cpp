@@ -41,7 +41,7 @@ int Player::SettleY(World& world) {
   return code;
 }
 
-int Player::MoveX(World& world) {
+MoveResult Player::MoveX(World& world) {
   if (knockVx != 0) {
     vx = knockVx;
   } else if (inertiaVx != 0) {
@@ -59,15 +59,15 @@ int Player::MoveX(World& world) {
   vx = vx < -limit ? -limit : (vx > limit ? limit : vx);
   x += vx;
   SettleX(world);
-  return 0;
+  return MoveResult::kMoved;
 }
 
-int Player::MoveY(World& world) {
+MoveResult Player::MoveY(World& world) {
   ApplyVerticalCarry(*this, Stands(world));
   const int r = MoveVertical(world, flying ? kClampLimits : kClampMap);
   SettleY(world);
-  if (!flying && (r == kInLowerMargin || r == kAtMapBottom)) return 7;
-  return r;
+  if (!flying && (r == kInLowerMargin || r == kAtMapBottom)) return MoveResult::kFellOut;
+  return MoveResult::kMoved;
 }
 
 }  // namespace vh::objects

@@ -88,7 +88,7 @@ void InitShot(Shot& shot, int32_t id, const Character& owner, const stage::Actio
   else SetSize(shot, 32, 24, ShotScale(def));
   shot.facing = vx > 0 ? 1 : 0;
   shot.flying = 1;
-  shot.blockMode = 0;
+  shot.blockMode = BlockMode::kPasses;
   shot.x = x;
   shot.y = y;
   shot.right = x + shot.width - 1;
@@ -106,7 +106,7 @@ void FinishFiredShot(Shot& s, const World& w, int frameRate) {
   const int pierce = s.shotDef.pierce;
   s.piercesBlocks = pierce == 1 || pierce == 3 ? 1 : 0;
   s.vanishesOnShots = pierce == 2 || pierce == 3 ? 1 : 0;
-  s.enemyShot = s.party != 1 ? 1 : 0;
+  s.enemyShot = s.party != Party::kPlayer ? 1 : 0;
   s.age = 0;
   s.phase = s.shotDef.moveType == kShotWaveUp ? kWaveUpStartFrames * std::max(w.units.n, 1) : 0;
 }

@@ -4,26 +4,16 @@ namespace vh::objects {
 
 namespace {
 
-enum TerritoryKind : int32_t {
-  kAlways = 0,
-  kWhileRidden = 1,
-  kOnceRidden = 2,
-  kAround = 3,
-  kAroundOnce = 4,
-  kInFront = 5,
-  kInFrontOnce = 6,
-};
-
-bool SpanMeetsPlayer(const Enemy& e, const Player& p, int32_t range, int32_t kind) {
+bool SpanMeetsPlayer(const Enemy& e, const Player& p, int32_t range, TerritoryKind kind) {
   const int32_t h = e.drawWidth >> 1, c = e.screenLeft + h;
   int32_t a = range, b = range;
-  if (kind == kInFront || kind == kInFrontOnce) {
+  if (kind == TerritoryKind::kInFront || kind == TerritoryKind::kInFrontOnce) {
     a = e.facing == 1 ? 0 : range;
     b = e.facing == 1 ? range : 0;
   }
   int32_t left = a > 0 ? c - h - a : c;
   int32_t right = b > 0 ? c + h + b : c;
-  if ((kind == kAround || kind == kAroundOnce) && range == 0) {
+  if ((kind == TerritoryKind::kAround || kind == TerritoryKind::kAroundOnce) && range == 0) {
     left = c - h;
     right = c + h;
   }
@@ -34,24 +24,24 @@ bool SpanMeetsPlayer(const Enemy& e, const Player& p, int32_t range, int32_t kin
 
 }  // namespace
 
-bool TerritoryMet(const Enemy& e, const Player& p, int32_t range, int32_t kind,
+bool TerritoryMet(const Enemy& e, const Player& p, int32_t range, TerritoryKind kind,
                   int32_t& remembered) {
   if (remembered) return true;
   const bool ridden = p.riding && p.ridingId == e.id;
   switch (kind) {
-    case kAlways:
+    case TerritoryKind::kAlways:
       remembered = 1;
       return true;
-    case kWhileRidden:
+    case TerritoryKind::kWhileRidden:
       return ridden;
-    case kOnceRidden:
+    case TerritoryKind::kOnceRidden:
       if (ridden) remembered = 1;
       return ridden;
-    case kAround:
-    case kInFront:
+    case TerritoryKind::kAround:
+    case TerritoryKind::kInFront:
       return SpanMeetsPlayer(e, p, range, kind);
-    case kAroundOnce:
-    case kInFrontOnce:
+    case TerritoryKind::kAroundOnce:
+    case TerritoryKind::kInFrontOnce:
       if (SpanMeetsPlayer(e, p, range, kind)) remembered = 1;
       return remembered != 0;
     default:

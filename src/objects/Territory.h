@@ -7,15 +7,16 @@
 
 #include "objects/Enemy.h"
 #include "objects/Player.h"
+#include "objects/TerritoryKind.h"
 
 namespace vh::objects {
 
-// Kind 0 always; 1 while the player rides the enemy; 2 once ridden; 3..6 when
-// the enemy's screen span widened by `range` (both sides for 3 and 4, in front
-// only for 5 and 6) meets the player's. `remembered` holds a success that
-// lasts (kinds 0, 2, 4 and 6) and makes the test true from then on. Reads the
-// screen rectangles, which must be current.
-bool TerritoryMet(const Enemy& enemy, const Player& player, int32_t range, int32_t kind,
+// Always; while the player rides the enemy; once ridden; or when the enemy's
+// screen span widened by `range` (on both sides for the "around" kinds, in
+// front only for the "in front" ones) meets the player's. `remembered` holds a
+// success that lasts (always, the "once" kinds) and makes the test true from
+// then on. Reads the screen rectangles, which must be current.
+bool TerritoryMet(const Enemy& enemy, const Player& player, int32_t range, TerritoryKind kind,
                   int32_t& remembered);
 
 }  // namespace vh::objects

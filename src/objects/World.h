@@ -8,24 +8,13 @@
 #include <vector>
 
 #include "base/RangeFallbacks.h"
+#include "base/SoundId.h"
 #include "objects/BlockMap.h"
 #include "objects/CameraAxis.h"
 #include "objects/CosineMemo.h"
 #include "objects/Units.h"
 
 namespace vh::objects {
-
-// Sound-effect ids the simulation plays.
-enum SoundId : int {
-  kSoundDecide = 1,
-  kSoundCancel = 2,
-  kSoundError = 3,
-  kSoundCount = 5,
-  kSoundJump = 7,
-  kSoundMiss = 8,
-  kSoundHit = 9,
-  kSoundDefeat = 10,
-};
 
 struct World {
   Units units;
@@ -38,11 +27,11 @@ struct World {
   int32_t frameSubSteps = 1; // sub-steps of this frame
   mutable base::RangeFallbacks fallbacks;
   mutable CosineMemo cosines;       // a cache of the oscillators: changes no result
-  std::vector<int> sounds;          // in play order
+  std::vector<base::SoundId> sounds;  // in play order
   std::vector<std::string> debugLog;
 
   bool LastSubStep() const { return subStep == frameSubSteps; }
-  void PlaySound(int id) { sounds.push_back(id); }
+  void PlaySound(base::SoundId id) { sounds.push_back(id); }
   int BlockClassAt(int index, int faction) const {
     return blocks.ClassAt(index, faction, activeFlagMask, fallbacks);
   }

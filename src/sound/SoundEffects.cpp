@@ -102,10 +102,10 @@ bool DSCreateBufferGropeFromFile(SoundSystem& sound, SoundGroup& group, std::str
   return true;
 }
 
-void PlaySound(SoundSystem& sound, int group, uint32_t flags) {
+void PlaySound(SoundSystem& sound, base::SoundId group, uint32_t flags) {
   sound.NotePlay(group);
   if (!sound.deviceReady) return;
-  SoundGroup* entry = GroupAt(sound, group);
+  SoundGroup* entry = GroupAt(sound, base::SoundIndex(group));
   if (entry == nullptr || entry->buffers.empty()) return;
   const int count = static_cast<int>(entry->buffers.size());
   const int k = std::clamp(entry->nextBuffer, 0, count - 1);
@@ -113,9 +113,9 @@ void PlaySound(SoundSystem& sound, int group, uint32_t flags) {
   entry->nextBuffer = (k + 1) % count;
 }
 
-void SetSoundVolume(SoundSystem& sound, int group, int bufferIndex, int volume, bool relative) {
+void SetSoundVolume(SoundSystem& sound, base::SoundId group, int bufferIndex, int volume, bool relative) {
   if (!sound.deviceReady) return;
-  SoundGroup* entry = GroupAt(sound, group);
+  SoundGroup* entry = GroupAt(sound, base::SoundIndex(group));
   if (entry == nullptr) return;
   if (bufferIndex < 0 || bufferIndex >= static_cast<int>(entry->buffers.size())) {
     sound.Diag().DebugLog(kOutOfRangeLine);

@@ -31,11 +31,11 @@ bool DSCreateBufferGropeFromFile(SoundSystem& sound, SoundGroup& group, std::str
                                  int bufferCount, int volume);
 
 // Restarts the group's next buffer from its beginning (flags: platform::kPlayLooping).
-void PlaySound(SoundSystem& sound, int group, uint32_t flags = 0);
+void PlaySound(SoundSystem& sound, base::SoundId group, uint32_t flags = 0);
 
 // Sets one buffer's volume in hundredths of a decibel; `relative` adds it to
 // the current one. The result is clamped to -10000..0.
-void SetSoundVolume(SoundSystem& sound, int group, int bufferIndex, int volume, bool relative);
+void SetSoundVolume(SoundSystem& sound, base::SoundId group, int bufferIndex, int volume, bool relative);
 
 // Releases every group; effects are silent afterwards.
 void ReleaseSound(SoundSystem& sound);

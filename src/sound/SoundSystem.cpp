@@ -21,7 +21,7 @@ SoundSystem::SoundSystem(std::unique_ptr<platform::AudioDevice> device,
 
 SoundSystem::~SoundSystem() { device_->Close(); }
 
-void SoundSystem::NotePlay(int soundId) {
+void SoundSystem::NotePlay(base::SoundId soundId) {
   if (frames_) plays_.push_back({frames_(), soundId});
 }
 

@@ -27,7 +27,7 @@ struct SoundGroup {
 // One PlaySound call of a recorded (headless) run.
 struct SoundPlay {
   uint64_t frame;
-  int soundId;
+  base::SoundId soundId;
   bool operator==(const SoundPlay&) const = default;
 };
 
@@ -65,7 +65,7 @@ class SoundSystem {
   const std::filesystem::path& Root() const { return root_; }
 
   // Records the call when this is a recorded run.
-  void NotePlay(int soundId);
+  void NotePlay(base::SoundId soundId);
   const std::vector<SoundPlay>& Plays() const { return plays_; }
   bool RecordsPlays() const { return static_cast<bool>(frames_); }
 

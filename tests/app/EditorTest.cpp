@@ -126,7 +126,7 @@ class Editor : public ::testing::Test {
   const stage::CellRecord& Entry(int entry) const { return app->run.palette.entries[static_cast<size_t>(entry)]; }
   int BlockAt(int x, int y) const { return Map().Block(Map().IndexOf(x, y)).graphic; }
   int CharAt(int x, int y) const { return Map().Char(Map().IndexOf(x, y)).graphic; }
-  int SoundsPlayed(int soundId, uint64_t from) const {
+  int SoundsPlayed(base::SoundId soundId, uint64_t from) const {
     int count = 0;
     for (const sound::SoundPlay& play : app->sound->Plays()) count += play.soundId == soundId && play.frame >= from;
     return count;
@@ -221,7 +221,7 @@ TEST_F(Editor, CopyFillUndoAndTheFlagStrip) {
   EXPECT_EQ(BlockAt(2, 2), a);
   EXPECT_EQ(BlockAt(3, 2), b);
   RunTo(115);
-  EXPECT_EQ(SoundsPlayed(3, 110), 1) << "nothing left to undo";
+  EXPECT_EQ(SoundsPlayed(base::SoundId::kError, 110), 1) << "nothing left to undo";
   RunTo(125);
   EXPECT_EQ(app->run.stage.settings.initialFlags & 1u, 1u);
   RunTo(135);
@@ -352,7 +352,7 @@ TEST_F(Editor, ASaveThatFailsKeepsTheWorkAndTheEditor) {
   Start(Script{}.Key(20, "Z").Click(30, PaletteEntry(kBlockA)).Click(40, MapCell(4, 4)).Click(50, kSaveButton),
         "../no_such_folder/lost.stg3p432");
   RunTo(60);
-  EXPECT_EQ(SoundsPlayed(3, 50), 1);
+  EXPECT_EQ(SoundsPlayed(base::SoundId::kError, 50), 1);
   EXPECT_TRUE(app->window.alive);
   EXPECT_EQ(Scene().Current(), EditScene::State::kBlocks);
   EXPECT_TRUE(app->run.editorFiles.stage.empty());

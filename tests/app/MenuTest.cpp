@@ -140,7 +140,7 @@ TEST_F(Menus, CancelReturnsToTheTitleOnTheChosenEntry) {
   Start("30 Down\n31\n40 Z\n41\n80 Down\n81\n90 X\n91\n");
   RunTo(85);
   ASSERT_EQ(Current(), SceneId::kSelect);
-  EXPECT_EQ(app->scenes.globals.PlayMode, scene::PlayModeId::kHell);
+  EXPECT_EQ(app->scenes.globals.PlayMode, base::PlayMode::kHell);
   EXPECT_EQ(Cursor().row, 1);
   RunTo(140);
   ASSERT_EQ(Current(), SceneId::kTitle);
@@ -222,8 +222,8 @@ TEST_F(Menus, TheSaveKeysProposeNumberedNamesAndSaveTheAttempt) {
 
   int errors = 0, decides = 0;
   for (const sound::SoundPlay& play : app->sound->Plays()) {
-    errors += play.soundId == 3;
-    decides += play.soundId == 1 && play.frame > 100;
+    errors += play.soundId == base::SoundId::kError;
+    decides += play.soundId == base::SoundId::kDecide && play.frame > 100;
   }
   EXPECT_EQ(errors, 1);
   EXPECT_EQ(decides, 2);
@@ -277,7 +277,7 @@ TEST_F(Menus, AnAttemptSavedWithF1PlaysBackFromTheTitle) {
   Start("20 Down\n21\n24 Down\n25\n28 Down\n29\n34 Z\n35\n45 Down\n46\n55 Return\n56\n");
   while (app->platform->FrameCount() < 200 && Current() != SceneId::kGame) RunFrame(*app);
   ASSERT_EQ(Current(), SceneId::kGame);
-  EXPECT_EQ(app->scenes.globals.PlayMode, scene::PlayModeId::kReplay);
+  EXPECT_EQ(app->scenes.globals.PlayMode, base::PlayMode::kReplay);
   const uint64_t gameStart = app->platform->FrameCount();
   RunTo(gameStart + 691);
   EXPECT_TRUE(PlayArea(app->platform->LastFrame()) == played);

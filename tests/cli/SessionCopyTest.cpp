@@ -54,7 +54,7 @@ struct Player {
   Player(const game::GameFlow& other, const game::PlayProgress& otherProgress, const input::InputContext& in)
       : progress(otherProgress), flow(other, progress), input(in) {}
   Player(const stage::Stage& stage, game::PlayProgress start)
-      : progress(start), flow(progress, game::RunMode{game::kPlayModeEditMenu, false}, stage, true) {}
+      : progress(start), flow(progress, game::RunMode{base::PlayMode::kEditMenu, false}, stage, true) {}
 
   std::string Step(input::InputDevices& devices, int64_t frame) {
     input::ReadSceneInput(input, devices, {});

@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "editor/EditorSounds.h"
 #include "editor/PageFixture.h"
 #include "stage/ParamDesc.h"
 
@@ -111,8 +110,8 @@ TEST(PageRowStep, SoundsTheMessageRowAndRefusals) {
   f.Entry(4).item.effectSound = 0;
   PropertyPage item = f.EntryPage(4, Layer::kItem);
   const RowStep effect = StepPageRow(item, f.Target(), 22, 1);
-  EXPECT_EQ(effect.sound, 4) << "effect sound 1 previews sound effect 4";
-  EXPECT_EQ(StepPageRow(item, f.Target(), 5, 1).sound, kDecideSound);
+  EXPECT_EQ(base::SoundIndex(effect.sound), 4) << "effect sound 1 previews sound effect 4";
+  EXPECT_EQ(StepPageRow(item, f.Target(), 5, 1).sound, base::SoundId::kDecide);
 
   const stage::CellRecord before = f.Entry(4);
   const RowStep message = StepPageRow(item, f.Target(), stage::kMessageParam, 1);
@@ -131,7 +130,7 @@ TEST(PageRowStep, SoundsTheMessageRowAndRefusals) {
   for (const auto& r : refused) {
     const RowStep step = StepPageRow(r.page, f.Target(), r.row, 1);
     EXPECT_EQ(step.outcome, RowOutcome::kRefused) << r.what;
-    EXPECT_EQ(step.sound, kErrorSound) << r.what;
+    EXPECT_EQ(step.sound, base::SoundId::kError) << r.what;
   }
 }
 

@@ -48,7 +48,7 @@ TEST(Characters, ACharacterFallingOutOfTheStageIsDefeatedAndLeavesAfterItsAnimat
     ++frames;
   }
   ASSERT_EQ(play.session.Characters().front().dead, 1);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 1);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 1);
   play.Frames(kEnemyDeathFrames - 1);  // the frame of the defeat was the first
   EXPECT_EQ(play.session.Characters().size(), 1u);
   play.Frames(1);
@@ -70,8 +70,8 @@ TEST(Characters, DefeatWithACarriedGoalClearsTheStageAtOnce) {
   rows[14] = "#####  #########################";
   Play play(t.Build(rows));
   FrameResult r;
-  for (int i = 0; i < 200 && r.result == kResultNone; ++i) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultClear);
+  for (int i = 0; i < 200 && r.result == Result::kNone; ++i) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kClear);
   EXPECT_EQ(r.next, NextState::kClear);
   EXPECT_TRUE(play.session.Characters().empty());
 }
@@ -104,7 +104,7 @@ TEST(Characters, AnEnemyPayingItsLastHitPointsForAnActionIsFinished) {
   EXPECT_TRUE(play.session.Characters().empty());
   EXPECT_TRUE(play.session.ObjectsByFaction()[1].empty());
   EXPECT_EQ(play.session.ClearItemsTaken(), 5);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 0);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 0);
 }
 
 // The settings' ObjectCompat reaches the enemies' slots through the run mode.
@@ -125,7 +125,7 @@ TEST(Characters, ObjectCompatOfTheRunChoosesTheSlotsStartAdjustment) {
   rows[14] = std::string(32, '#');
   const stage::Stage& stage = t.Build(rows);
   for (const int compat : {0, 1}) {
-    Play play(stage, RunMode{0, false, compat});
+    Play play(stage, RunMode{base::PlayMode::kNormal, false, compat});
     const objects::ActionSlot& slot = play.session.Characters().front().enemyActions.at(0);
     const int n = play.session.World().units.n;
     EXPECT_EQ(slot.countdown, (compat == 0 ? -6 : 36) * n) << compat;
@@ -168,7 +168,7 @@ TEST(Jump, APressWithinSixFramesOfLeavingALedgeStillJumps) {
     ++frames;
   }
   play.Frames(1, input::kRight, 1);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundJump), 1);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kJump), 1);
   EXPECT_LT(play.session.Player().vy, 0);
 }
 

@@ -16,8 +16,6 @@ using test::TestStage;
 
 constexpr uint16_t kZ = 1;  // decide, and the test player's jump
 constexpr uint16_t kX = 2;  // cancel
-constexpr int kSoundJump = 7;
-constexpr int kSoundCount = 5;
 
 // A deadly floor under the player.
 stage::Stage& DeadlyFloor(TestStage& t) {
@@ -71,19 +69,19 @@ struct FlowRun {
     for (int i = 0; i < limit && flow.State() != state; ++i) Step(directions, buttons);
     return flow.State() == state;
   }
-  int Count(int sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
+  int Count(base::SoundId sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
   int Frames(GameState state) const { return static_cast<int>(std::count(states.begin(), states.end(), state)); }
 
   PlayProgress progress;
   GameFlow flow;
   input::InputState input;
-  std::vector<int> sounds;
+  std::vector<base::SoundId> sounds;
   std::vector<GameState> states;
 };
 
 TEST(GameFlow, FadeAndBannerTimingThenPlay) {
   TestStage t;
-  FlowRun run(Corridor(t, ""), RunMode{2, false});
+  FlowRun run(Corridor(t, ""), RunMode{base::PlayMode::kEditMenu, false});
   const FlowFrame first = run.Step();
   EXPECT_TRUE(first.requests.entered);
   EXPECT_TRUE(first.requests.loadSurfaces);
@@ -95,7 +93,7 @@ TEST(GameFlow, FadeAndBannerTimingThenPlay) {
   EXPECT_EQ(run.Frames(GameState::kStageStart), kBannerFrames);
   // The banner shows on all but the last frame of the stage start.
   TestStage t2;
-  FlowRun again(Corridor(t2, ""), RunMode{2, false});
+  FlowRun again(Corridor(t2, ""), RunMode{base::PlayMode::kEditMenu, false});
   int banners = 0;
   for (int i = 0; i < kFadeFrames + kBannerFrames; ++i)
     banners += again.Step().overlay.kind == OverlayKind::kBanner;
@@ -129,13 +127,13 @@ TEST(GameFlow, AHeldClosingKeyDoesNotActInPlay) {
     TestStage t;
     FlowRun run(Corridor(t, "m"));
     c.openAndCloseWithZ(run);
-    const int jumps = run.Count(kSoundJump);
+    const int jumps = run.Count(base::SoundId::kJump);
     for (int i = 0; i < 30; ++i) run.Step(0, kZ);
-    EXPECT_EQ(run.Count(kSoundJump), jumps);
+    EXPECT_EQ(run.Count(base::SoundId::kJump), jumps);
     EXPECT_EQ(run.flow.Session().Player().jumping, 0);
     run.Step();
     run.Step(0, kZ);
-    EXPECT_EQ(run.Count(kSoundJump), jumps + 1);
+    EXPECT_EQ(run.Count(base::SoundId::kJump), jumps + 1);
   }
 }
 
@@ -160,12 +158,12 @@ TEST(GameFlow, MessagesCloseOnePerPress) {
   run.Step(input::kRight, kZ);
   EXPECT_EQ(run.flow.State(), GameState::kPlay);
   EXPECT_EQ(shown, (std::vector<std::string>{"1", "2", "3"}));
-  EXPECT_EQ(run.Count(objects::kSoundDecide), 3);
+  EXPECT_EQ(run.Count(base::SoundId::kDecide), 3);
 }
 
 TEST(GameFlow, RetryRestoresTheStageStartAfterAnExtraLife) {
   TestStage t;
-  FlowRun run(Corridor(t, ""), RunMode{2, false});
+  FlowRun run(Corridor(t, ""), RunMode{base::PlayMode::kEditMenu, false});
   ASSERT_TRUE(run.Until(GameState::kPlay));
   const PlayProgress atStart = run.progress;
   run.progress.lives += 1;  // an extra life and points won in the stage
@@ -199,7 +197,7 @@ TEST(GameFlow, EverySetUpStartsTheBannerFromItsStart) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TestStage t;
-    FlowRun run(c.build(t), RunMode{2, false}, 1);
+    FlowRun run(c.build(t), RunMode{base::PlayMode::kEditMenu, false}, 1);
     ASSERT_TRUE(run.Until(c.retryFrom, input::kRight));
     for (int i = 0; i < 80; ++i) run.Step();
     run.Step(0, 0, input::kKeySpace);
@@ -224,7 +222,9 @@ TEST(GameFlow, LivesRunOutExceptInATestPlay) {
     int startLives;
     bool gameOver;
   };
-  const Case cases[] = {{{2, false}, 2, true}, {{2, true}, 0, false}, {{0, true}, 1, false}};
+  const Case cases[] = {{{base::PlayMode::kEditMenu, false}, 2, true},
+                        {{base::PlayMode::kEditMenu, true}, 0, false},
+                        {{base::PlayMode::kNormal, true}, 1, false}};
   for (const Case& c : cases) {
     TestStage t;
     FlowRun run(DeadlyFloor(t), c.mode, c.startLives);
@@ -242,7 +242,7 @@ TEST(GameFlow, LivesRunOutExceptInATestPlay) {
 
 TEST(GameFlow, GameOverGoesToTheTitleWithoutAFade) {
   TestStage t;
-  FlowRun run(DeadlyFloor(t), RunMode{0, false}, 1);
+  FlowRun run(DeadlyFloor(t), RunMode{base::PlayMode::kNormal, false}, 1);
   ASSERT_TRUE(run.Until(GameState::kGameOver));
   const FlowFrame shown = run.Step();
   EXPECT_EQ(shown.overlay.kind, OverlayKind::kGameOver);
@@ -255,7 +255,7 @@ TEST(GameFlow, GameOverGoesToTheTitleWithoutAFade) {
 
 TEST(GameFlow, ClearWithoutClearItemsRatesZeroAndShowsUntilDecide) {
   TestStage t;
-  FlowRun run(Corridor(t, " G"), RunMode{2, false});
+  FlowRun run(Corridor(t, " G"), RunMode{base::PlayMode::kEditMenu, false});
   ASSERT_TRUE(run.Until(GameState::kClear, input::kRight));
   EXPECT_EQ(run.flow.Session().ClearItemsTotal(), 0);
   FlowFrame f = run.Step();
@@ -302,13 +302,13 @@ TEST(GameFlow, CountSoundInTheLastSecondsAndNotWhilePaused) {
     for (int i = 0; i < 30; ++i) run.Step();
     run.Step(0, 0, input::kKeySpace);
     for (int i = 0; i < c.pausedFrames; ++i) run.Step();
-    EXPECT_EQ(run.Count(kSoundCount), 0);
+    EXPECT_EQ(run.Count(base::SoundId::kCountdown), 0);
     run.Step(0, kX);  // cancel: back to play
     ASSERT_EQ(run.flow.State(), GameState::kPlay);
     const int timeLeft = run.flow.Session().TimeLeft();
     EXPECT_EQ(timeLeft, c.timeLimit);
     for (int i = 0; i < c.timeLimit * 60; ++i) run.Step();
-    EXPECT_EQ(run.Count(kSoundCount), c.counts) << c.timeLimit << " " << c.pausedFrames;
+    EXPECT_EQ(run.Count(base::SoundId::kCountdown), c.counts) << c.timeLimit << " " << c.pausedFrames;
   }
 }
 
@@ -318,9 +318,9 @@ TEST(GameFlow, PauseMenuReturnsToTheTitleOrTheEditor) {
     FlowScene scene;
     std::optional<int32_t> titleCursor;
   };
-  const Case cases[] = {{{0, false}, FlowScene::kTitle, 0},
-                        {{1, false}, FlowScene::kTitle, 1},
-                        {{2, true}, FlowScene::kEdit, std::nullopt}};
+  const Case cases[] = {{{base::PlayMode::kNormal, false}, FlowScene::kTitle, 0},
+                        {{base::PlayMode::kHell, false}, FlowScene::kTitle, 1},
+                        {{base::PlayMode::kEditMenu, true}, FlowScene::kEdit, std::nullopt}};
   for (const Case& c : cases) {
     TestStage t;
     FlowRun run(Corridor(t, ""), c.mode);

@@ -85,8 +85,8 @@ TEST(Items, TimeItemsAddSecondsUpToSixHundred) {
   deadly.Settings([](stage::StageSettings& s) { s.timeLimit = 50; });
   Place(deadly, 'k', Item([](stage::ItemDef& d) { d.timeChange = -100; }));
   Play out(deadly.Build(Corridor(" k")));
-  const FrameResult r = WalkUntil(out, [](const FrameResult& f) { return f.result != 0; });
-  EXPECT_EQ(r.result, kResultMiss);
+  const FrameResult r = WalkUntil(out, [](const FrameResult& f) { return f.result != Result::kNone; });
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_EQ(out.session.TimeLeft(), 0);
 }
 
@@ -96,8 +96,8 @@ TEST(Items, AGoalLeadsToTheNextStageOrTheNamedOne) {
     Place(t, 'g', Item([setting](stage::ItemDef& d) { d.stageClear = static_cast<int8_t>(setting); }));
     Play play(t.Build(Corridor(" g")));
     play.progress.stage = 3;
-    const FrameResult r = WalkUntil(play, [](const FrameResult& f) { return f.result != 0; });
-    EXPECT_EQ(r.result, kResultClear);
+    const FrameResult r = WalkUntil(play, [](const FrameResult& f) { return f.result != Result::kNone; });
+    EXPECT_EQ(r.result, Result::kClear);
     EXPECT_EQ(r.next, NextState::kClear);
     EXPECT_EQ(play.session.ClearNextStage(), setting == 0 ? 4 : 5);
   }
@@ -111,8 +111,8 @@ TEST(Items, AModalMessageOnAGoalIsShownFirstAndClosingItClears) {
         }),
         std::string("Well\r\ndone", 11) + '\0');
   Play play(t.Build(Corridor(" m")));
-  const FrameResult r = WalkUntil(play, [](const FrameResult& f) { return f.result != 0; });
-  EXPECT_EQ(r.result, kResultMessage);
+  const FrameResult r = WalkUntil(play, [](const FrameResult& f) { return f.result != Result::kNone; });
+  EXPECT_EQ(r.result, Result::kMessage);
   EXPECT_EQ(r.next, NextState::kMessage);
   ASSERT_EQ(r.modalTexts.size(), 1u);
   EXPECT_EQ(r.modalTexts[0], "Well\ndone");
@@ -127,7 +127,7 @@ TEST(Items, MessagesCloseOneAtATimeOldestFirst) {
   Play play(t.Build(Corridor(" ab")));
   int messages = 0;
   for (int i = 0; i < 200 && messages < 2; ++i)
-    if (play.Frames(1, input::kRight).result == kResultMessage) ++messages;
+    if (play.Frames(1, input::kRight).result == Result::kMessage) ++messages;
   ASSERT_EQ(play.session.Messages().size(), 2u);
   EXPECT_EQ(play.session.Messages().front(), "one");
   EXPECT_EQ(play.session.CloseMessage(), NextState::kStay);
@@ -142,7 +142,7 @@ TEST(Items, APopupMessageDoesNotStopPlay) {
   bool shown = false;
   for (int i = 0; i < 100 && !shown; ++i) {
     const FrameResult r = play.Frames(1, input::kRight);
-    EXPECT_EQ(r.result, kResultNone);
+    EXPECT_EQ(r.result, Result::kNone);
     shown = r.popupText.has_value();
   }
   EXPECT_TRUE(shown);
@@ -269,7 +269,7 @@ TEST_F(BodyContact, HurtsBothWaysOnce) {
   WalkUntil(p, [&](const FrameResult&) { return p.session.Player().hpNow < 10; });
   EXPECT_EQ(p.session.Player().hpNow, 8);
   EXPECT_EQ(e.hpNow, 2);
-  EXPECT_EQ(std::count(p.sounds.begin(), p.sounds.end(), objects::kSoundHit), 1);
+  EXPECT_EQ(std::count(p.sounds.begin(), p.sounds.end(), base::SoundId::kDamage), 1);
   p.Frames(20, input::kRight);  // walks through it while guarded
   EXPECT_EQ(p.session.Player().hpNow, 8);
   p.Frames(40);  // the guard runs out away from the character
@@ -324,16 +324,16 @@ TEST(BodyContactKnockBack, GoesTheWayTheOtherMoves) {
 
 TEST_F(BodyContact, DefeatingACharacterAppliesTheItemItCarries) {
   Play& p = Start(0, 1, true);
-  const FrameResult r = WalkUntil(p, [](const FrameResult& f) { return f.result != 0; });
-  EXPECT_EQ(r.result, kResultClear);
+  const FrameResult r = WalkUntil(p, [](const FrameResult& f) { return f.result != Result::kNone; });
+  EXPECT_EQ(r.result, Result::kClear);
   EXPECT_EQ(p.session.Characters().front().dead, 1);
-  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), objects::kSoundDefeat), 1);
+  EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), base::SoundId::kDefeat), 1);
 }
 
 TEST_F(BodyContact, ContactThatTakesTheLastHitPointIsAMiss) {
   Play& p = Start(10, 3, false);
-  const FrameResult r = WalkUntil(p, [](const FrameResult& f) { return f.result != 0; });
-  EXPECT_EQ(r.result, kResultMiss);
+  const FrameResult r = WalkUntil(p, [](const FrameResult& f) { return f.result != Result::kNone; });
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_EQ(p.session.Player().hpNow, 0);
 }
 

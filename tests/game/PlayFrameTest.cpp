@@ -18,7 +18,7 @@ using test::TestStage;
 constexpr uint16_t kA = 1;
 constexpr int kFloorTop = (14 + 10) * 32;  // runtime y of the bottom row
 
-int Count(const std::vector<int>& sounds, int id) {
+int Count(const std::vector<base::SoundId>& sounds, base::SoundId id) {
   return static_cast<int>(std::count(sounds.begin(), sounds.end(), id));
 }
 
@@ -83,7 +83,7 @@ TEST(PlayFrame, JumpingRisesAndLandsAgainAndAShortPressHopsLower) {
   const JumpTrace high = Jump(full, 60);
   EXPECT_NEAR(high.apexRise, 16 * 8 * 0.98, 10);
   EXPECT_GT(high.framesInAir, 10);
-  EXPECT_EQ(Count(full.sounds, objects::kSoundJump), 1);
+  EXPECT_EQ(Count(full.sounds, base::SoundId::kJump), 1);
 
   Play hop(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
   hop.Frames(30);
@@ -96,7 +96,7 @@ TEST(PlayFrame, HoldingJumpFromTheAirDoesNotJumpOnLanding) {
   TestStage t;
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "  P"})));
   play.Frames(60, 0, kA);  // falls four rows with the key held
-  EXPECT_EQ(Count(play.sounds, objects::kSoundJump), 0);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kJump), 0);
   EXPECT_EQ(Trunc(play.session.Player().bottom), kFloorTop - 1);
 }
 
@@ -110,11 +110,11 @@ TEST(PlayFrame, FallingIntoAGapIsAMissAndTheStageStartsAgain) {
   play.session.SetStage(t.stage);
   FrameResult r;
   int frames = 0;
-  for (; frames < 200 && r.result != kResultMiss; ++frames) r = play.Frames(1, input::kRight);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (; frames < 200 && r.result != Result::kMiss; ++frames) r = play.Frames(1, input::kRight);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_TRUE(r.endedEarly);
   EXPECT_EQ(play.session.Player().dead, 1);
-  EXPECT_EQ(Count(r.sounds, objects::kSoundMiss), 1);
+  EXPECT_EQ(Count(r.sounds, base::SoundId::kScream), 1);
   r = play.Frames(kPlayerDeathFrames);
   EXPECT_EQ(r.next, NextState::kStay);
   r = play.Frames(1);
@@ -130,7 +130,7 @@ TEST(PlayFrame, AMissWithoutLivesLeftIsTheGameOverButTestPlayGoesOn) {
     std::vector<std::string> rows = Rows({});
     rows[13] = "  P";
     rows[14] = "";
-    Play play(t.Build(rows), RunMode{0, testPlay});
+    Play play(t.Build(rows), RunMode{base::PlayMode::kNormal, testPlay});
     play.progress.lives = 0;
     FrameResult r;
     for (int i = 0; i < 300 && r.next == NextState::kStay; ++i) r = play.Frames(1);
@@ -181,7 +181,7 @@ TEST(PlayFrame, BlockActionsUnderTheFeet) {
     const objects::Player& p = play->session.Player();
     EXPECT_GE(p.x, e.minX);
     EXPECT_LE(p.x, e.maxX);
-    EXPECT_EQ(Count(play->sounds, objects::kSoundJump) > 0, e.jumped);
+    EXPECT_EQ(Count(play->sounds, base::SoundId::kJump) > 0, e.jumped);
     EXPECT_EQ(Trunc(p.bottom), kFloorTop - 1);
   }
 }
@@ -203,7 +203,7 @@ TEST(PlayFrame, ASpringLaunchesAFullJumpThatCannotBeCut) {
     play.Frames(1);
     rise = std::max(rise, ground - play.session.Player().y);
   }
-  EXPECT_GE(Count(play.sounds, objects::kSoundJump), 1);
+  EXPECT_GE(Count(play.sounds, base::SoundId::kJump), 1);
   EXPECT_NEAR(rise, 16 * 7 * 0.98, 12);
 }
 
@@ -215,7 +215,7 @@ TEST(PlayFrame, ADeadlyBlockUnderThePlayerIsAMiss) {
   Play play(t.Build(rows));
   const FrameResult r = play.Frames(40, input::kRight);
   EXPECT_EQ(play.session.Player().dead, 1);
-  EXPECT_EQ(Count(play.sounds, objects::kSoundMiss), 1);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kScream), 1);
   EXPECT_EQ(r.next, NextState::kStay);
 }
 
@@ -242,8 +242,8 @@ TEST(PlayFrame, AutoScrollPushesTheWalkingPlayerAndCrushesItAgainstAWall) {
   const double start = play.session.World().cameraX.pos;
   FrameResult r;
   int frames = 0;
-  for (; frames < 400 && r.result == kResultNone; ++frames) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (; frames < 400 && r.result == Result::kNone; ++frames) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_GT(play.session.World().cameraX.pos, start);
   ASSERT_EQ(r.debugLines.size(), 2u);
   EXPECT_EQ(r.debugLines[0].rfind("Yasiyu.LRUD = 1,1,", 0), 0u) << r.debugLines[0];
@@ -277,8 +277,8 @@ TEST(PlayFrame, TimeRunningOutIsOneMiss) {
   EXPECT_EQ(play.session.Player().dead, 1);
   EXPECT_TRUE(r.endedEarly);
   play.Frames(70);
-  EXPECT_EQ(Count(play.sounds, objects::kSoundMiss), 1);
-  EXPECT_EQ(Count(play.sounds, objects::kSoundCount), 1);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kScream), 1);
+  EXPECT_EQ(Count(play.sounds, base::SoundId::kCountdown), 1);
 }
 
 TEST(PlayFrame, SpaceAsksForThePauseMenu) {
@@ -287,7 +287,7 @@ TEST(PlayFrame, SpaceAsksForThePauseMenu) {
   input::InputState in;
   const FrameResult r = play.session.RunPlayFrame(in, input::kKeySpace);
   EXPECT_EQ(r.next, NextState::kPause);
-  EXPECT_EQ(r.sounds, std::vector<int>{objects::kSoundDecide});
+  EXPECT_EQ(r.sounds, std::vector<base::SoundId>{base::SoundId::kDecide});
   EXPECT_EQ(play.session.FrameCount(), 0);
 }
 
@@ -387,8 +387,8 @@ TEST(Camera, AWalkingPlayerPushedOffTheBottomOfAScrollingScreenMisses) {
   rows[39] = std::string(32, '#');
   Play play(t.Build(rows));
   FrameResult r;
-  for (int i = 0; i < 600 && r.result == kResultNone; ++i) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (int i = 0; i < 600 && r.result == Result::kNone; ++i) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_EQ(play.session.Player().blockedDown, 1);
 }
 

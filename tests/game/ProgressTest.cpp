@@ -41,7 +41,7 @@ TEST(Progress, UsingLives) {
   EXPECT_TRUE(UseLife(p, RunMode{}));
   EXPECT_EQ(p.lives, 0);
   EXPECT_FALSE(UseLife(p, RunMode{}));
-  EXPECT_TRUE(UseLife(p, RunMode{2, true}));
+  EXPECT_TRUE(UseLife(p, RunMode{base::PlayMode::kEditMenu, true}));
   EXPECT_EQ(p.lives, 0);
 }
 

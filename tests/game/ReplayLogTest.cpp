@@ -41,7 +41,7 @@ TEST(ReplayLog, RecordingCutsWhatFollowsThePositionAndPlaybackStopsAtTheEnd) {
 // every frame; in playback the current log is the replay input.
 struct RecordedRun {
   RecordedRun(const stage::Stage& stage, RunMode mode, int startLives = 2)
-      : playback(mode.playMode == kPlayModeReplay), flow(progress, mode, stage, true) {
+      : playback(mode.playMode == base::PlayMode::kReplay), flow(progress, mode, stage, true) {
     progress.startLives = startLives;
   }
   FlowFrame Step(uint16_t directions = 0, uint16_t buttons = 0) {
@@ -71,7 +71,7 @@ stage::Stage& FlatStage(TestStage& t, int hitTestLevel) {
 
 TEST(ReplayLog, EveryPlayedSubStepIsRecorded) {
   TestStage t;
-  RecordedRun run(FlatStage(t, 2), RunMode{kPlayModeEditMenu});
+  RecordedRun run(FlatStage(t, 2), RunMode{base::PlayMode::kEditMenu});
   run.logs.previous.records = {7};  // left from an earlier run
   run.UntilPlay();
   EXPECT_TRUE(run.logs.previous.records.empty()) << "a new run starts with empty logs";
@@ -94,7 +94,7 @@ stage::Stage& FallToDeath(TestStage& t) {
 
 TEST(ReplayLog, AMissSlidesTheAttemptIntoThePreviousLog) {
   TestStage t;
-  RecordedRun run(FallToDeath(t), RunMode{kPlayModeEditMenu});
+  RecordedRun run(FallToDeath(t), RunMode{base::PlayMode::kEditMenu});
   run.UntilPlay();
   std::vector<int32_t> attempt;
   for (int i = 0; i < 300 && run.flow.State() == GameState::kPlay; ++i) {
@@ -111,13 +111,13 @@ TEST(ReplayLog, AMissSlidesTheAttemptIntoThePreviousLog) {
 TEST(ReplayLog, PlaybackReproducesTheRecordedPlayAndRestartsAtTheEnd) {
   TestStage t;
   stage::Stage& stage = FlatStage(t, 3);
-  RecordedRun recorded(stage, RunMode{kPlayModeEditMenu});
+  RecordedRun recorded(stage, RunMode{base::PlayMode::kEditMenu});
   recorded.UntilPlay();
   for (int i = 0; i < 40; ++i) recorded.Step(i % 7 < 4 ? input::kRight : 0, i % 11 == 0 ? 1 : 0);
   const double x = recorded.flow.Session().Player().x;
   const double y = recorded.flow.Session().Player().y;
 
-  RecordedRun replay(stage, RunMode{kPlayModeReplay});
+  RecordedRun replay(stage, RunMode{base::PlayMode::kReplay});
   replay.logs.current = recorded.logs.current;
   replay.logs.previous.records = {9};
   replay.UntilPlay();

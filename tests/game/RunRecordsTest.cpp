@@ -15,6 +15,7 @@ namespace vh::game {
 namespace {
 
 namespace fs = std::filesystem;
+using base::PlayMode;
 
 class RunRecordsTest : public ::testing::Test {
  protected:
@@ -51,19 +52,19 @@ TEST_F(RunRecordsTest, BestResultsAreKeptPerModeAndWrittenToTheirFiles) {
   progress.clearRate = 40;
   auto records = Records(dir / "mine-1.stg3p432");
 
-  EXPECT_TRUE(RecordHighScore(progress, {0, false}, records).ok);
+  EXPECT_TRUE(RecordHighScore(progress, {PlayMode::kNormal, false}, records).ok);
   EXPECT_EQ(ReadBack().bestScore[1], 150);
-  EXPECT_TRUE(RecordHighScore(progress, {1, false}, records).ok);
+  EXPECT_TRUE(RecordHighScore(progress, {PlayMode::kHell, false}, records).ok);
   EXPECT_EQ(ReadBack().bestClearRate[2], 40);
-  EXPECT_TRUE(RecordHighScore(progress, {2, false}, records).ok);
+  EXPECT_TRUE(RecordHighScore(progress, {PlayMode::kEditMenu, false}, records).ok);
   EXPECT_EQ(stage::ReadClearMark(dir / "mine-1.stg3p432"), 150);
 
   // A lower score replaces nothing, and test play records nothing at all.
   progress.score = 90;
-  EXPECT_TRUE(RecordHighScore(progress, {0, false}, records).ok);
-  EXPECT_TRUE(RecordHighScore(progress, {2, false}, records).ok);
+  EXPECT_TRUE(RecordHighScore(progress, {PlayMode::kNormal, false}, records).ok);
+  EXPECT_TRUE(RecordHighScore(progress, {PlayMode::kEditMenu, false}, records).ok);
   progress.score = 999;
-  EXPECT_TRUE(RecordHighScore(progress, {2, true}, records).ok);
+  EXPECT_TRUE(RecordHighScore(progress, {PlayMode::kEditMenu, true}, records).ok);
   EXPECT_EQ(ReadBack().bestScore[1], 150);
   EXPECT_EQ(stage::ReadClearMark(dir / "mine-1.stg3p432"), 150);
 }
@@ -76,14 +77,14 @@ TEST_F(RunRecordsTest, AWorldGoesOnWhileItsNextStageLoadsAndIsFinishedWhenNoneIs
   const fs::path next = WorldStageBase(data, 4, 2);
   EXPECT_EQ(next, dir / "data" / "通常4-2.stg3p");
 
-  ClearOutcome outcome = AdvanceAfterClear(progress, {0, false}, 2, records, Loader({next}));
+  ClearOutcome outcome = AdvanceAfterClear(progress, {PlayMode::kNormal, false}, 2, records, Loader({next}));
   EXPECT_EQ(outcome.next, AfterClear::kNextStage);
   EXPECT_TRUE(outcome.clearReplayLogs);
   EXPECT_EQ(progress.stage, 2);
 
   // World 4 of 4 finished: cleared, progress stays at the world count.
   table.worldProgress = 4;
-  outcome = AdvanceAfterClear(progress, {0, false}, 3, records, Loader({}));
+  outcome = AdvanceAfterClear(progress, {PlayMode::kNormal, false}, 3, records, Loader({}));
   EXPECT_EQ(outcome.next, AfterClear::kSelect);
   EXPECT_FALSE(outcome.failure);
   EXPECT_EQ(progress.stage, 2);
@@ -97,7 +98,7 @@ TEST_F(RunRecordsTest, AHellStageClearOpensTheNextOne) {
   progress.stage = 1;
   table.hellProgress = 1;
   auto records = Records();
-  EXPECT_EQ(AdvanceAfterClear(progress, {1, false}, 0, records, Loader({})).next, AfterClear::kSelect);
+  EXPECT_EQ(AdvanceAfterClear(progress, {PlayMode::kHell, false}, 0, records, Loader({})).next, AfterClear::kSelect);
   EXPECT_TRUE(asked.empty());
   EXPECT_EQ(ReadBack().hellProgress, 2);
   EXPECT_EQ(ReadBack().hellCleared[0], 1);
@@ -126,15 +127,17 @@ TEST_F(RunRecordsTest, UserStagesContinueOnlyThroughTheirSeries) {
     auto records = Records(dir / c.stage);
     std::vector<fs::path> available;
     if (c.nextExists) available.push_back(dir / ("abc-" + std::to_string(c.goalLeadsTo) + ".stg3p"));
-    const ClearOutcome outcome = AdvanceAfterClear(progress, {2, false}, c.goalLeadsTo, records, Loader(available));
+    const ClearOutcome outcome =
+        AdvanceAfterClear(progress, {PlayMode::kEditMenu, false}, c.goalLeadsTo, records, Loader(available));
     EXPECT_EQ(outcome.next, c.expected);
     EXPECT_EQ(progress.stage, c.stageAfter);
   }
   // Test play goes back to the editor whatever the stage.
   PlayProgress progress;
   auto records = Records(dir / "abc-1.stg3p432");
-  EXPECT_EQ(AdvanceAfterClear(progress, {2, true}, 2, records, Loader({})).next, AfterClear::kEditor);
-  EXPECT_EQ(AdvanceAfterClear(progress, {3, false}, 2, records, Loader({})).next, AfterClear::kNextStage);
+  EXPECT_EQ(AdvanceAfterClear(progress, {PlayMode::kEditMenu, true}, 2, records, Loader({})).next, AfterClear::kEditor);
+  EXPECT_EQ(AdvanceAfterClear(progress, {PlayMode::kReplay, false}, 2, records, Loader({})).next,
+            AfterClear::kNextStage);
 }
 
 TEST_F(RunRecordsTest, AFailedWriteIsAMessageAndKeepsThePreviousFile) {
@@ -142,11 +145,11 @@ TEST_F(RunRecordsTest, AFailedWriteIsAMessageAndKeepsThePreviousFile) {
   progress.world = 1;
   progress.score = 50;
   auto records = Records();
-  ASSERT_TRUE(RecordHighScore(progress, {0, false}, records).ok);
+  ASSERT_TRUE(RecordHighScore(progress, {PlayMode::kNormal, false}, records).ok);
 
   records.writeOptions.sync = [](const fs::path&) { return false; };  // a full disk
   progress.score = 80;
-  const stage::SaveResult saved = RecordHighScore(progress, {0, false}, records);
+  const stage::SaveResult saved = RecordHighScore(progress, {PlayMode::kNormal, false}, records);
   EXPECT_FALSE(saved.ok);
   EXPECT_FALSE(saved.message.empty());
   EXPECT_EQ(ReadBack().bestScore[0], 50);

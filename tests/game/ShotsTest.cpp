@@ -118,7 +118,7 @@ TEST(Shots, APiercingShotHitsEveryCharacterOnItsWayOthersEndAtTheFirst) {
     play.Frames(60);
     EXPECT_EQ(play.EnemyAt(0).hpNow, 2) << pierce;
     EXPECT_EQ(play.EnemyAt(1).hpNow, pierce ? 2 : 3) << pierce;
-    EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundHit), pierce ? 2 : 1);
+    EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDamage), pierce ? 2 : 1);
   }
 }
 
@@ -166,7 +166,7 @@ TEST(Shots, ACharacterDefeatedByAShotHandsOverItsItem) {
   play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
   play.Frames(40);
   EXPECT_EQ(play.session.ClearItemsTaken(), 4);
-  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), objects::kSoundDefeat), 1);
+  EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 1);
   EXPECT_TRUE(play.session.Characters().empty() || play.EnemyAt(0).dead);
 }
 
@@ -181,8 +181,8 @@ TEST(Shots, AnEnemyShotThatKillsThePlayerIsAMiss) {
   slot.def.damage = 200;
   play.session.Host().SpawnShots(enemy, slot);
   FrameResult r;
-  for (int f = 0; f < 40 && r.result == kResultNone; ++f) r = play.Frames(1);
-  EXPECT_EQ(r.result, kResultMiss);
+  for (int f = 0; f < 40 && r.result == Result::kNone; ++f) r = play.Frames(1);
+  EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_EQ(play.session.Player().dead, 1);
 }
 

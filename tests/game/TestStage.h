@@ -146,7 +146,7 @@ struct Play {
   PlayProgress progress;
   PlaySession session;
   input::InputState history;
-  std::vector<int> sounds;  // of every frame run
+  std::vector<base::SoundId> sounds;  // of every frame run
 };
 
 }  // namespace vh::game::test

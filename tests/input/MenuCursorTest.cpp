@@ -128,9 +128,10 @@ TEST(CursorSound, OncePerAskedAxisThatMoved) {
       {kRight | kUp, kCursorSoundVertical, 1},
   };
   for (const Case& c : cases) {
-    std::vector<int> played;
-    PlayCursorSound(Pressing(c.directions), c.axes, 0, [&](int id) { played.push_back(id); });
-    EXPECT_EQ(played, std::vector<int>(static_cast<size_t>(c.plays), 0));
+    std::vector<base::SoundId> played;
+    PlayCursorSound(Pressing(c.directions), c.axes, base::SoundId::kCursor,
+                    [&](base::SoundId id) { played.push_back(id); });
+    EXPECT_EQ(played, std::vector<base::SoundId>(static_cast<size_t>(c.plays), base::SoundId::kCursor));
   }
 }
 

@@ -15,7 +15,15 @@
 namespace vh::objects {
 namespace {
 
+using base::SoundId;
 using test::ObjectWorld;
+
+// The played sounds as the group numbers the traces print.
+std::vector<int> Numbers(const std::vector<SoundId>& sounds) {
+  std::vector<int> numbers;
+  for (const SoundId id : sounds) numbers.push_back(base::SoundIndex(id));
+  return numbers;
+}
 
 // Records what the actions ask to create; the spawn test answers `blocked`.
 class RecordingHost final : public ActionHost {
@@ -66,7 +74,7 @@ struct PlayerFixture {
     RunPlayerActions(p, ow.world, host, in);
     return host.calls;
   }
-  int Count(int sound) const { return static_cast<int>(std::count(ow.world.sounds.begin(), ow.world.sounds.end(), sound)); }
+  int Count(SoundId sound) const { return static_cast<int>(std::count(ow.world.sounds.begin(), ow.world.sounds.end(), sound)); }
 
   ObjectWorld ow;
   Player p;
@@ -84,7 +92,7 @@ TEST(PlayerActions, HitPointPriceMustBeBelowTheHitPointsUnlessInvincible) {
     f.p.actionCounter = 60;
     EXPECT_EQ(f.Step(kKeyA), c.fires ? Calls{"shots"} : Calls{}) << c.hp << " " << c.cost;
     EXPECT_EQ(f.p.hpNow, c.hpAfter);
-    EXPECT_EQ(f.Count(kSoundError), c.fires ? 0 : 1);
+    EXPECT_EQ(f.Count(SoundId::kError), c.fires ? 0 : 1);
   }
 }
 
@@ -94,7 +102,7 @@ TEST(PlayerActions, RefusedKeyUseSoundsTheErrorOncePerSixtyFrames) {
   PlayerFixture f({shot});
   f.p.actionCounter = 60;
   for (int i = 0; i < 121; ++i) f.Step(kKeyA);
-  EXPECT_EQ(f.Count(kSoundError), 3);  // sub-steps 1, 61 and 121
+  EXPECT_EQ(f.Count(SoundId::kError), 3);  // sub-steps 1, 61 and 121
 }
 
 TEST(PlayerActions, AutomaticSlotWithTimingAtItsIntervalFiresOnTheFirstSubStep) {
@@ -134,7 +142,7 @@ TEST(PlayerActions, ShotsAndSwordsAreExclusiveBetweenLists) {
   f.p.actionRunning = {};
   EXPECT_EQ(f.Step(kKeyB), Calls{"sword"});
   EXPECT_EQ(f.p.anim.pose, 2);
-  EXPECT_EQ(f.Count(kSoundSword), 1);
+  EXPECT_EQ(f.Count(SoundId::kSword), 1);
   EXPECT_EQ(f.Step(kKeyB), Calls{}) << "one swing a use";
 }
 
@@ -149,17 +157,17 @@ TEST(PlayerActions, ActionPoseEndsWhenItsAnimationSwitchesBack) {
 }
 
 TEST(PlayerActions, ShotSoundFollowsTheGraphicAndSummonsSoundElevenOnly) {
-  struct Case { int type, graphic, sound; const char* call; };
+  struct Case { int type, graphic, sound; const char* call; };  // sound -1: none
   for (const Case& c : {Case{kActionShot, 2, 12, "shots"}, Case{kActionShot, 11, 15, "shots"},
-                       Case{kActionShot, 24, 7, "shots"}, Case{kActionShot, 26, kNoSound, "shots"},
+                       Case{kActionShot, 24, 7, "shots"}, Case{kActionShot, 26, -1, "shots"},
                        Case{kActionSummonCharacters, 2, 11, "characters"},
                        Case{kActionSummonItems, 11, 11, "items"}}) {
     stage::ActionDef a = Action(c.type, 1);
     a.graphic = static_cast<int8_t>(c.graphic);
     PlayerFixture f({a});
     EXPECT_EQ(f.Step(kKeyA), Calls{c.call});
-    const std::vector<int> expected = c.sound == kNoSound ? std::vector<int>{} : std::vector<int>{c.sound};
-    EXPECT_EQ(f.ow.world.sounds, expected) << c.type << " " << c.graphic;
+    const std::vector<int> expected = c.sound < 0 ? std::vector<int>{} : std::vector<int>{c.sound};
+    EXPECT_EQ(Numbers(f.ow.world.sounds), expected) << c.type << " " << c.graphic;
   }
 }
 
@@ -266,13 +274,13 @@ TEST(PlayerActions, TransparencySoundsOnceAndLastsTheUse) {
     transparent += f.p.transparentNow;
   }
   EXPECT_EQ(transparent, 6);
-  EXPECT_EQ(f.Count(kSoundInvisible), 1);
+  EXPECT_EQ(f.Count(SoundId::kVanish), 1);
 }
 
 TEST(PlayerActions, WarpMovesOrStaysWithTheErrorSound) {
-  struct Case { int direction; bool blocked; double dx, dy; int sound; };
-  for (const Case& c : {Case{0, false, 32, 0, kSoundInvisible}, Case{2, false, -32, 0, kSoundInvisible},
-                       Case{4, false, 0, -32, kSoundInvisible}, Case{0, true, 0, 0, kSoundError}}) {
+  struct Case { int direction; bool blocked; double dx, dy; SoundId sound; };
+  for (const Case& c : {Case{0, false, 32, 0, SoundId::kVanish}, Case{2, false, -32, 0, SoundId::kVanish},
+                       Case{4, false, 0, -32, SoundId::kVanish}, Case{0, true, 0, 0, SoundId::kError}}) {
     stage::ActionDef a = Action(kActionWarp, 1, 1, 2);  // two tenths: one cell
     a.direction = static_cast<int8_t>(c.direction);
     PlayerFixture f({a});
@@ -282,7 +290,7 @@ TEST(PlayerActions, WarpMovesOrStaysWithTheErrorSound) {
     f.Step(kKeyA);
     EXPECT_EQ(f.p.x - x, c.dx) << c.direction;
     EXPECT_EQ(f.p.y - y, c.dy) << c.direction;
-    EXPECT_EQ(f.ow.world.sounds, std::vector<int>{c.sound});
+    EXPECT_EQ(f.ow.world.sounds, std::vector<SoundId>{c.sound});
     EXPECT_EQ(f.p.actionLists[0][0].remaining, 0);
   }
 }
@@ -422,7 +430,7 @@ TEST(EnemyActions, ShotSoundOnlyOnScreenOrWithThePlayerCloseInFront) {
     f.e.active = c.active;
     f.Step();
     EXPECT_EQ(f.host.calls, Calls{"shots"});
-    EXPECT_EQ(f.ow.world.sounds, c.heard ? std::vector<int>{13} : std::vector<int>{}) << c.active << c.facing;
+    EXPECT_EQ(Numbers(f.ow.world.sounds), c.heard ? std::vector<int>{13} : std::vector<int>{}) << c.active << c.facing;
   }
 }
 

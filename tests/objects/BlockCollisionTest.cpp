@@ -16,14 +16,13 @@ class BlockCollision : public testing::Test {
     w.Floor(12);
     InitPlayer(player, w.world, 0, test::PlayerDef(), 4, 11, {});
   }
-  // The moves and block passes of one sub-step; 2 = the body died.
+  // The moves and block passes of one sub-step; kPushDies when the body died.
   int Step(Character& c) {
     c.ClearBlocked();
     c.MoveX(w.world);
-    if (BlockPassX(c, w.world) == kPushDies) return 2;
+    if (BlockPassX(c, w.world) == kPushDies) return kPushDies;
     ApplyGravity(c, w.world.units);
-    const int r = c.MoveY(w.world);
-    if (r == 7) return 2;
+    if (c.MoveY(w.world) == MoveResult::kFellOut) return kPushDies;
     return BlockPassY(c, w.world);
   }
   void Settle(Character& c, int subSteps) {

@@ -43,7 +43,7 @@ TEST(Construction, TerritoryDecodingDiffersForThePlayerInFrontKinds) {
                         {42, 6, 320, 160}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.v);
-    EXPECT_EQ(DecodeEnemyTerritory(c.v).kind, c.kind);
+    EXPECT_EQ(static_cast<int>(DecodeEnemyTerritory(c.v).kind), c.kind);
     EXPECT_EQ(DecodeEnemyTerritory(c.v).range, c.enemyRange);
     EXPECT_EQ(DecodePlayerTerritory(c.v).range, c.playerRange);
   }
@@ -62,7 +62,7 @@ TEST(Construction, GroupsDecodeIntoMaskKindAndIgnoredAxes) {
     Enemy e;
     InitEnemy(e, w.world, 1, def, 3, 3, nullptr);
     EXPECT_EQ(e.groupMask, c.mask);
-    EXPECT_EQ(e.groupKind, c.kind);
+    EXPECT_EQ(static_cast<int>(e.groupKind), c.kind);
     EXPECT_EQ(e.ignoreViewX, c.ignoreX);
     EXPECT_EQ(e.ignoreViewY, c.ignoreY);
   }
@@ -122,11 +122,11 @@ TEST(ItemEffects, FlightChangesTheBodyAndBack) {
   Player p;
   InitPlayer(p, w.world, 0, test::PlayerDef(), 5, 8, {});
   const double feet = p.bottom;
-  EXPECT_FALSE(SetFlight(p, w.world, 2));
+  EXPECT_FALSE(SetFlight(p, w.world, FlightType::kStoppedByBlocks));
   EXPECT_EQ(p.flying, 1);
   EXPECT_EQ(p.height, 16);
   EXPECT_DOUBLE_EQ(p.bottom, feet);
-  EXPECT_TRUE(SetFlight(p, w.world, 0));
+  EXPECT_TRUE(SetFlight(p, w.world, FlightType::kWalks));
   EXPECT_EQ(p.flying, 0);
   EXPECT_EQ(p.height, 24);
   EXPECT_DOUBLE_EQ(p.bottom, feet);

@@ -148,14 +148,16 @@ TEST_F(Platforms, OnlyAFastFallIntoTheUpperHalfIsALanding) {
 // one that blocks stop is set back; one that passes through is left alone.
 TEST_F(Platforms, AFlyingBodyTouchingAPlatformByItsBlockMode) {
   struct Case {
-    int blockMode, result;
+    BlockMode blockMode;
+    int result;
     double right;  // after the collision
   };
   const Enemy& p = AddPlatform(w.ColX(10), w.RowY(8));
-  for (const Case k : {Case{0, 0, p.x + 3}, Case{1, 0, p.x - 1}, Case{2, 2, p.x + 3}}) {
-    SCOPED_TRACE(testing::Message() << "blockMode " << k.blockMode);
+  for (const Case k : {Case{BlockMode::kPasses, 0, p.x + 3}, Case{BlockMode::kStopped, 0, p.x - 1},
+                       Case{BlockMode::kDestroyed, kCrushed, p.x + 3}}) {
+    SCOPED_TRACE(testing::Message() << "blockMode " << static_cast<int>(k.blockMode));
     player.flying = 1;
-    player.blockMode = static_cast<int8_t>(k.blockMode);
+    player.blockMode = k.blockMode;
     player.ClearBlocked();
     player.vx = 2;
     Place(player, p.x + 3 - (player.width - 1), p.y - 4);
@@ -169,7 +171,7 @@ TEST_F(Platforms, AFlyingBodyTouchingAPlatformByItsBlockMode) {
 TEST_F(Platforms, AFlyingBodyIsNotDraggedByAPlatformMovingAway) {
   const Enemy& p = AddPlatform(w.ColX(10), w.RowY(8), -1.0);
   player.flying = 1;
-  player.blockMode = 1;
+  player.blockMode = BlockMode::kStopped;
   player.vx = 0;
   Place(player, p.right - 2, p.y + 2);  // two pixels into its right end
   const double x = player.x;

@@ -21,7 +21,7 @@ stage::ActionDef ShotAction(int speed, int reach) {
 }
 
 struct Owner : Player {
-  Owner() { party = 1; }
+  Owner() { party = Party::kPlayer; }
 };
 
 // A fired shot at stage cell (col, row) flying at (vx, vy) pixels per frame.

@@ -10,6 +10,8 @@
 namespace vh::sound {
 namespace {
 
+using base::SoundId;
+using base::SoundIndex;
 using platform::AudioCall;
 using platform::AudioOp;
 using test::Bytes;
@@ -67,9 +69,9 @@ TEST_F(SoundEffectsTest, StopsAtFirstBrokenFileAndSkipsLoadedGroups) {
   test::WriteFile(WavePath("ジャンプ.wav"), test::PcmWave({}) /* no samples */);
   ASSERT_TRUE(DS_Init(*sound, 22050, 8, 1));
   EXPECT_FALSE(DSCreateBufferGroup(*sound));
-  EXPECT_EQ(sound->groups[kSoundSword].buffers.size(), 1u);
-  EXPECT_TRUE(sound->groups[kSoundJump].buffers.empty());
-  EXPECT_TRUE(sound->groups[kSoundScream].buffers.empty());
+  EXPECT_EQ(sound->groups[SoundIndex(SoundId::kSword)].buffers.size(), 1u);
+  EXPECT_TRUE(sound->groups[SoundIndex(SoundId::kJump)].buffers.empty());
+  EXPECT_TRUE(sound->groups[SoundIndex(SoundId::kScream)].buffers.empty());
   EXPECT_EQ(diagnostics.debugLines,
             (std::vector<std::string>{"wave\\ジャンプ.wav生成失敗！", "DSCreateBufferGropeFromFile失敗！"}));
 
@@ -77,7 +79,7 @@ TEST_F(SoundEffectsTest, StopsAtFirstBrokenFileAndSkipsLoadedGroups) {
   test::WriteFile(WavePath("ジャンプ.wav"), test::PcmWave({1, 2}));
   const size_t buffersBefore = device->buffers.size();
   ASSERT_TRUE(DSCreateBufferGroup(*sound));
-  EXPECT_EQ(device->buffers.size(), buffersBefore + (kSoundGroupCount - kSoundJump));
+  EXPECT_EQ(device->buffers.size(), buffersBefore + (kSoundGroupCount - SoundIndex(SoundId::kJump)));
 }
 
 struct LoadFailure {
@@ -97,7 +99,7 @@ TEST_P(LoadFailures, ReportTheFileAndLeaveTheGroupEmpty) {
   device->failCreates = c.failCreates;
   device->failDuplicates = c.failDuplicates;
   ASSERT_TRUE(DS_Init(*sound, 22050, 8, 1));
-  SoundGroup& group = sound->groups[kSoundDecide];
+  SoundGroup& group = sound->groups[SoundIndex(SoundId::kDecide)];
   EXPECT_FALSE(DSCreateBufferGropeFromFile(*sound, group, "wave\\決定.wav", c.bufferCount, 0));
   EXPECT_TRUE(group.buffers.empty());
   EXPECT_EQ(diagnostics.debugLines, std::vector<std::string>{std::string("wave\\決定.wav") + c.line});
@@ -134,16 +136,16 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SoundEffectsTest, GroupsRotateThroughBuffersAndRestartEachOne) {
   test::WriteFile(WavePath("決定.wav"), kGood);
   ASSERT_TRUE(DS_Init(*sound, 22050, 8, 1));
-  SoundGroup& rotating = sound->groups[kSoundDecide];
+  SoundGroup& rotating = sound->groups[SoundIndex(SoundId::kDecide)];
   ASSERT_TRUE(DSCreateBufferGropeFromFile(*sound, rotating, "wave\\決定.wav", 3, 0));
-  SoundGroup& single = sound->groups[kSoundCursor];
+  SoundGroup& single = sound->groups[SoundIndex(SoundId::kCursor)];
   ASSERT_TRUE(DSCreateBufferGropeFromFile(*sound, single, "wave\\決定.wav", 1, 0));
   // Duplicates share the first buffer's samples.
   EXPECT_EQ(device->buffers[rotating.buffers[2]], device->buffers[rotating.buffers[0]]);
 
-  for (int i = 0; i < 4; ++i) PlaySound(*sound, kSoundDecide);
-  PlaySound(*sound, kSoundCursor);
-  PlaySound(*sound, kSoundCursor, platform::kPlayLooping);
+  for (int i = 0; i < 4; ++i) PlaySound(*sound, SoundId::kDecide);
+  PlaySound(*sound, SoundId::kCursor);
+  PlaySound(*sound, SoundId::kCursor, platform::kPlayLooping);
   const auto& b = rotating.buffers;
   const auto s = single.buffers[0];
   EXPECT_EQ(Calls(AudioOp::PlayBuffer),
@@ -158,16 +160,16 @@ TEST_F(SoundEffectsTest, GroupsRotateThroughBuffersAndRestartEachOne) {
 TEST_F(SoundEffectsTest, VolumesAreSetAddedAndClamped) {
   test::WriteFile(WavePath("決定.wav"), kGood);
   ASSERT_TRUE(DS_Init(*sound, 22050, 8, 1));
-  SoundGroup& group = sound->groups[kSoundDecide];
+  SoundGroup& group = sound->groups[SoundIndex(SoundId::kDecide)];
   ASSERT_TRUE(DSCreateBufferGropeFromFile(*sound, group, "wave\\決定.wav", 2, -300));
   const auto b0 = group.buffers[0];
   const auto b1 = group.buffers[1];
-  SetSoundVolume(*sound, kSoundDecide, 1, -500, true);    // -300 - 500
-  SetSoundVolume(*sound, kSoundDecide, 0, -9000, true);   // -9300
-  SetSoundVolume(*sound, kSoundDecide, 0, -2000, true);   // below -10000
-  SetSoundVolume(*sound, kSoundDecide, 1, 4000, false);   // above 0
-  SetSoundVolume(*sound, kSoundDecide, 1, -1200, false);
-  SetSoundVolume(*sound, kSoundDecide, 2, 0, false);      // no buffer 2
+  SetSoundVolume(*sound, SoundId::kDecide, 1, -500, true);    // -300 - 500
+  SetSoundVolume(*sound, SoundId::kDecide, 0, -9000, true);   // -9300
+  SetSoundVolume(*sound, SoundId::kDecide, 0, -2000, true);   // below -10000
+  SetSoundVolume(*sound, SoundId::kDecide, 1, 4000, false);   // above 0
+  SetSoundVolume(*sound, SoundId::kDecide, 1, -1200, false);
+  SetSoundVolume(*sound, SoundId::kDecide, 2, 0, false);      // no buffer 2
   EXPECT_EQ(Calls(AudioOp::SetVolume),
             (std::vector<AudioCall>{{AudioOp::SetVolume, b0, -300},
                                     {AudioOp::SetVolume, b1, -300},
@@ -189,9 +191,9 @@ TEST(MixerVolume, FollowsTheDecibelLawWithinItsRange) {
 
 TEST_F(SoundEffectsTest, OutOfRangeIdsPlayNothing) {
   ASSERT_TRUE(DS_Init(*sound, 22050, 8, 1));
-  PlaySound(*sound, -1);
-  PlaySound(*sound, kSoundGroupCount);
-  PlaySound(*sound, kSoundJump);  // loaded nothing
+  PlaySound(*sound, static_cast<SoundId>(-1));
+  PlaySound(*sound, static_cast<SoundId>(kSoundGroupCount));
+  PlaySound(*sound, SoundId::kJump);  // loaded nothing
   EXPECT_TRUE(Calls(AudioOp::PlayBuffer).empty());
   EXPECT_EQ(diagnostics.debugLines, (std::vector<std::string>{kOutOfRangeLine, kOutOfRangeLine}));
 }
@@ -203,7 +205,7 @@ TEST_F(SoundEffectsTest, ReleaseFreesEveryBufferAndClosesTheDevice) {
   ReleaseSound(*sound);
   EXPECT_EQ(Calls(AudioOp::ReleaseBuffer).size(), static_cast<size_t>(kSoundGroupCount));
   EXPECT_FALSE(device->IsOpen());
-  PlaySound(*sound, kSoundDecide);
+  PlaySound(*sound, SoundId::kDecide);
   EXPECT_TRUE(Calls(AudioOp::PlayBuffer).empty());
 }
 
@@ -220,15 +222,15 @@ TEST_F(SilentSoundTest, WithoutOutputEverythingIsANoOpAndPlaysAreRecorded) {
   // No file exists, yet loading succeeds without touching the disk.
   EXPECT_TRUE(DSCreateBufferGroup(*sound));
   frame = 12;
-  PlaySound(*sound, kSoundDecide);
-  PlaySound(*sound, kSoundJump);
+  PlaySound(*sound, SoundId::kDecide);
+  PlaySound(*sound, SoundId::kJump);
   frame = 40;
-  PlaySound(*sound, kSoundDecide);
-  SetSoundVolume(*sound, kSoundDecide, 0, -100, false);
+  PlaySound(*sound, SoundId::kDecide);
+  SetSoundVolume(*sound, SoundId::kDecide, 0, -100, false);
   ReleaseSound(*sound);
   EXPECT_TRUE(device->calls.empty());
   EXPECT_TRUE(diagnostics.debugLines.empty());
-  EXPECT_EQ(sound->Plays(), (std::vector<SoundPlay>{{12, kSoundDecide}, {12, kSoundJump}, {40, kSoundDecide}}));
+  EXPECT_EQ(sound->Plays(), (std::vector<SoundPlay>{{12, SoundId::kDecide}, {12, SoundId::kJump}, {40, SoundId::kDecide}}));
 }
 
 // The application's way: the context built on a headless platform.
@@ -246,19 +248,12 @@ TEST(HeadlessSound, RecordsEachPlayWithTheFrameItBelongsTo) {
   ASSERT_TRUE(DSCreateBufferGroup(sound));
 
   const std::vector<uint32_t> picture(platform::kPictureWidth * platform::kPictureHeight);
-  PlaySound(sound, kSoundCursor);
+  PlaySound(sound, SoundId::kCursor);
   platform->Present(picture.data());
   platform->Present(picture.data());
-  PlaySound(sound, kSoundDecide);
-  PlaySound(sound, kSoundJump);
-  EXPECT_EQ(sound.Plays(), (std::vector<SoundPlay>{{0, kSoundCursor}, {2, kSoundDecide}, {2, kSoundJump}}));
-}
-
-TEST(ItemSoundId, MapsSettingsAndRefusesOthers) {
-  const int expected[] = {-1, 4, 24, 25, 26, 19, 20, 21, 22, 23, 9, 30, 27, 28, 29, 18, 3};
-  for (int setting = 0; setting <= 16; ++setting) EXPECT_EQ(ItemSoundId(setting), expected[setting]);
-  EXPECT_EQ(ItemSoundId(-1), -1);
-  EXPECT_EQ(ItemSoundId(17), -1);
+  PlaySound(sound, SoundId::kDecide);
+  PlaySound(sound, SoundId::kJump);
+  EXPECT_EQ(sound.Plays(), (std::vector<SoundPlay>{{0, SoundId::kCursor}, {2, SoundId::kDecide}, {2, SoundId::kJump}}));
 }
 
 }  // namespace

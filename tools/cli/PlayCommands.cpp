@@ -51,8 +51,8 @@ struct PlayOptions {
 };
 
 // A stage from the edit menu: world -2, stage 1, the user stages' lives.
-constexpr game::RunMode kUserStage{game::kPlayModeEditMenu, false};
-constexpr game::RunMode kReplay{game::kPlayModeReplay, false};
+constexpr game::RunMode kUserStage{base::PlayMode::kEditMenu, false};
+constexpr game::RunMode kReplay{base::PlayMode::kReplay, false};
 
 std::unique_ptr<stage::LoadedStage> LoadStage(const PlayOptions& options, const base::DataFolder& data) {
   auto loaded = std::make_unique<stage::LoadedStage>();

@@ -13,7 +13,7 @@ using game::GameState;
 std::optional<PlayOutcome> Ending(const game::GameFlow& flow, const game::FlowFrame& frame, bool playback) {
   if (frame.state == GameState::kClear) return PlayOutcome::kCleared;
   if (playback && frame.play) {
-    if (frame.play->result == game::kResultMiss) return PlayOutcome::kMissed;
+    if (frame.play->result == game::Result::kMiss) return PlayOutcome::kMissed;
     if (frame.play->next == game::NextState::kFadeOut) return PlayOutcome::kRunning;
   }
   if (flow.State() == GameState::kGameOver) return PlayOutcome::kGameOver;
@@ -54,7 +54,7 @@ PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platfo
     input::ReadSceneInput(input, devices, platform.TakeTypedText());
     messages.Press(flow, input.frame.state);
     const game::FlowFrame frame = flow.Step(input.frame.state, input.frame.directKeys, options.replay);
-    if (frame.play && frame.play->result == game::kResultMiss) {
+    if (frame.play && frame.play->result == game::Result::kMiss) {
       summary.misses += 1;
       missed = true;
     }

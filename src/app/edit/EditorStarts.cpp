@@ -42,7 +42,7 @@ void StartInEditor(AppState& app, const std::optional<std::filesystem::path>& fi
     app.run.editorFiles.savedFingerprint = editor::StageFingerprint(app.run.stage, app.run.palette);
   }
   scene::SceneGlobals& globals = app.scenes.globals;
-  globals.PlayMode = scene::PlayModeId::kEditMenu;
+  globals.PlayMode = base::PlayMode::kEditMenu;
   globals.CurrentScene = globals.NextScene = scene::SceneId::kEdit;
   globals.PreviousScene = scene::SceneId::kSelect;
 }

@@ -19,7 +19,7 @@ namespace vh::app {
 
 namespace {
 
-using scene::PlayModeId;
+using base::PlayMode;
 
 // The 16-pixel font is for the file dialog's buttons.
 constexpr std::array<int, 4> kSelectBitmaps{draw::kBmpWindow, draw::kBmpFont32, draw::kBmpAccessory,
@@ -54,11 +54,11 @@ SelectScene::SelectScene(scene::SceneContext& context, MenuRun run)
     : StateScene(context, kSelectBitmaps), run_(std::move(run)) {}
 
 bool SelectScene::ListMode() const {
-  return ctx.globals.PlayMode == PlayModeId::kNormal || ctx.globals.PlayMode == PlayModeId::kHell;
+  return ctx.globals.PlayMode == PlayMode::kNormal || ctx.globals.PlayMode == PlayMode::kHell;
 }
 
 int SelectScene::ListLength() const {
-  const int count = ctx.globals.PlayMode == PlayModeId::kNormal ? run_.record.worldProgress
+  const int count = ctx.globals.PlayMode == PlayMode::kNormal ? run_.record.worldProgress
                                                                  : run_.record.hellProgress;
   return std::clamp(count, 0, stage::kMaxWorlds);
 }
@@ -72,7 +72,7 @@ void SelectScene::Enter() {
   }
   run_.testPlay = false;
   scroll_ = 0;
-  if (ctx.globals.PlayMode == PlayModeId::kEditMenu) {
+  if (ctx.globals.PlayMode == PlayMode::kEditMenu) {
     ctx.menuCursor.row = run_.memory.editMenuRow;
   } else {
     ctx.menuCursor.row = run_.memory.listRow;
@@ -84,13 +84,13 @@ void SelectScene::Draw(bool withCursor) {
   draw::DrawDevice& dd = ctx.draw;
   draw::DDDrawWindow(dd, dd.BackBuffer, {1, 1, 638, 478}, dd.SurfaceTable[draw::kBmpWindow], 1, draw::kPalFrame);
   if (ListMode()) DrawList();
-  else if (ctx.globals.PlayMode == PlayModeId::kEditMenu) DrawEditMenu();
+  else if (ctx.globals.PlayMode == PlayMode::kEditMenu) DrawEditMenu();
   if (withCursor) DrawMenuCursor(ctx, ctx.menuCursor.x, ctx.menuCursor.y);
 }
 
 void SelectScene::DrawList() {
   draw::DrawDevice& dd = ctx.draw;
-  const bool worlds = ctx.globals.PlayMode == PlayModeId::kNormal;
+  const bool worlds = ctx.globals.PlayMode == PlayMode::kNormal;
   DrawText32(ctx, 128, 32, worlds ? kWorldSelect.view() : kStageSelect.view());
   DrawText32(ctx, kScoreX, 96, kHighScore);
   const char* label = worlds ? kWorldLabel.c_str() : kStageLabel.c_str();
@@ -145,10 +145,10 @@ void SelectScene::Select() {
   } else {
     input::MoveMenuCursor(state, cursor, 0, kRowStep, kCursorX, kFirstRowY, 0, kEditMenuRows - 1);
   }
-  input::PlayCursorSound(state, input::kCursorSoundHorizontal | input::kCursorSoundVertical, sound::kSoundCursor,
-                         [this](int id) { sound::PlaySound(ctx.sound, id); });
+  input::PlayCursorSound(state, input::kCursorSoundHorizontal | input::kCursorSoundVertical, base::SoundId::kCursor,
+                         [this](base::SoundId id) { sound::PlaySound(ctx.sound, id); });
   if (CancelPressed(ctx)) {
-    sound::PlaySound(ctx.sound, sound::kSoundCancel);
+    sound::PlaySound(ctx.sound, base::SoundId::kCancel);
     cursor.row = static_cast<int>(ctx.globals.PlayMode);
     Leave(scene::SceneId::kTitle);
   } else if (DecidePressed(ctx)) {
@@ -159,20 +159,20 @@ void SelectScene::Select() {
 
 void SelectScene::DecideInList() {
   const int entry = ctx.menuCursor.row + 1;
-  const bool worlds = ctx.globals.PlayMode == PlayModeId::kNormal;
+  const bool worlds = ctx.globals.PlayMode == PlayMode::kNormal;
   const bool loaded = ListLength() > 0 && (worlds ? run_.startWorld(entry) : run_.startHellStage(entry));
   if (!loaded) {
-    sound::PlaySound(ctx.sound, sound::kSoundError);
+    sound::PlaySound(ctx.sound, base::SoundId::kError);
     return;
   }
-  sound::PlaySound(ctx.sound, sound::kSoundDecide);
+  sound::PlaySound(ctx.sound, base::SoundId::kDecide);
   run_.memory.listRow = ctx.menuCursor.row;
   run_.memory.listScroll = scroll_;
   Leave(scene::SceneId::kGame);
 }
 
 void SelectScene::DecideInEditMenu() {
-  sound::PlaySound(ctx.sound, sound::kSoundDecide);
+  sound::PlaySound(ctx.sound, base::SoundId::kDecide);
   run_.memory.editMenuRow = ctx.menuCursor.row;
   switch (ctx.menuCursor.row) {
     case kPlayUserFile: return OpenUserFile();

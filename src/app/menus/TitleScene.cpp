@@ -17,13 +17,13 @@ namespace vh::app {
 
 namespace {
 
-using scene::PlayModeId;
+using base::PlayMode;
 
 // The 16-pixel font is for the file dialog's buttons.
 constexpr std::array<int, 6> kTitleBitmaps{draw::kBmpTitle,  draw::kBmpFontSP, draw::kBmpAccessory,
                                            draw::kBmpWindow, draw::kBmpFont32, draw::kBmpFont16};
-constexpr int kReplayEntry = static_cast<int>(PlayModeId::kReplay);
-constexpr int kQuitEntry = static_cast<int>(PlayModeId::kQuit);
+constexpr int kReplayEntry = static_cast<int>(PlayMode::kReplay);
+constexpr int kQuitEntry = static_cast<int>(PlayMode::kQuit);
 
 constexpr int kCaptionX = 240;
 constexpr int kCursorX = 208;
@@ -94,15 +94,15 @@ void TitleScene::Menu() {
   const input::InputState& state = ctx.input.state;
   const int rows = static_cast<int>(entries_.size());
   input::MoveMenuCursor(state, ctx.menuCursor, 0, kRowStep, kCursorX, kFirstRowY, 0, rows - 1);
-  input::PlayCursorSound(state, input::kCursorSoundVertical, sound::kSoundCursor,
-                         [this](int id) { sound::PlaySound(ctx.sound, id); });
+  input::PlayCursorSound(state, input::kCursorSoundVertical, base::SoundId::kCursor,
+                         [this](base::SoundId id) { sound::PlaySound(ctx.sound, id); });
   if (DecidePressed(ctx)) Decide();
 }
 
 void TitleScene::Decide() {
-  sound::PlaySound(ctx.sound, sound::kSoundDecide);
+  sound::PlaySound(ctx.sound, base::SoundId::kDecide);
   const int entry = entries_[static_cast<size_t>(std::clamp(ctx.menuCursor.row, 0, static_cast<int>(entries_.size()) - 1))];
-  ctx.globals.PlayMode = static_cast<PlayModeId>(entry);
+  ctx.globals.PlayMode = static_cast<PlayMode>(entry);
   run_.memory = MenuMemory{};
   if (entry == kReplayEntry) return OpenReplay();
   if (entry == kQuitEntry) return ctx.requestClose(scene::CloseReason::kQuit);

@@ -27,7 +27,7 @@ bool LoadQuietlyIfMissing(AppState& app, const std::filesystem::path& file) {
 }
 
 // The game becomes the first scene, as if the title had handed over to it.
-void StartInGame(AppState& app, scene::PlayModeId mode) {
+void StartInGame(AppState& app, base::PlayMode mode) {
   scene::SceneGlobals& globals = app.scenes.globals;
   globals.PlayMode = mode;
   globals.CurrentScene = globals.NextScene = scene::SceneId::kGame;
@@ -68,7 +68,7 @@ game::ReplaySaveDialog ReplaySaveDialog(AppState& app) {
 }  // namespace
 
 game::GameRun MakeGameRun(AppState& app) {
-  const game::RunMode mode{static_cast<int32_t>(app.scenes.globals.PlayMode), app.run.testPlay,
+  const game::RunMode mode{app.scenes.globals.PlayMode, app.run.testPlay,
                            app.display.settings.ObjectCompat};
   game::RunRecords records{app.run.record, app.run.construction, app.data, app.run.userStage,
                            {platform::SyncFileToDisk}};
@@ -93,7 +93,7 @@ bool LoadUserStage(AppState& app, const std::filesystem::path& file) {
 
 void StartWithStage(AppState& app, const std::filesystem::path& file) {
   if (!LoadUserStage(app, file)) return;
-  StartInGame(app, scene::PlayModeId::kEditMenu);
+  StartInGame(app, base::PlayMode::kEditMenu);
   app.run.progress.world = -2;
   app.run.progress.stage = 1;
   app.run.progress.startLives = app.run.construction.livesUser;
@@ -114,7 +114,7 @@ bool LoadReplay(AppState& app, const std::filesystem::path& file) {
 }
 
 void StartWithReplay(AppState& app, const std::filesystem::path& file) {
-  if (LoadReplay(app, file)) StartInGame(app, scene::PlayModeId::kReplay);
+  if (LoadReplay(app, file)) StartInGame(app, base::PlayMode::kReplay);
 }
 
 }  // namespace vh::app

@@ -26,7 +26,7 @@ bool Inside(const stage::StageMap& map, stage::ChipPosition p) { return map.Cont
 void EditScene::EditMap() {
   const input::MouseState& mouse = ctx.input.mouse;
   if (scene::CancelPressed(ctx)) {
-    Play(sound::kSoundCancel);
+    Play(base::SoundId::kCancel);
     painting_ = false;
     selection_.reset();
     EnterMainMenu(static_cast<int>(layer_) - 2);
@@ -43,10 +43,10 @@ void EditScene::EditMap() {
   } else if (press && page_.Mode() == PageMode::kEntry) {
     // An entry's page closes on any press its buttons do not take.
     page_.Close();
-    Play(sound::kSoundDecide);
+    Play(base::SoundId::kDecide);
   } else if (mouse.leftPressed && layout::Inside(kFlagStrip, mouse.x, mouse.y)) {
     ToggleInitialFlag(ctx.stage.settings, (mouse.x - kFlagStrip.x) / 16);
-    Play(sound::kSoundDecide);
+    Play(base::SoundId::kDecide);
   } else if (press && !page_.IsOpen() && layout::Inside(kPaletteGrid, mouse.x, mouse.y)) {
     ClickPalette();
   } else {
@@ -66,23 +66,23 @@ void EditScene::PressButton(int button) {
     case kViewDown: viewY_ += 1; break;
     case kViewDownFar: viewY_ += kViewRows; break;
     case kMenu:
-      Play(sound::kSoundDecide);
+      Play(base::SoundId::kDecide);
       EnterMainMenu(0);
       return;
     case kTestPlay:
-      Play(sound::kSoundDecide);
+      Play(base::SoundId::kDecide);
       StartTestPlay(false);
       return;
     case kSave:
-      Play(sound::kSoundDecide);
+      Play(base::SoundId::kDecide);
       SaveOverwrite();
       return;
     case kUndo:
-      Play(Undo(ctx.stage, undo_) ? sound::kSoundDecide : sound::kSoundError);
+      Play(Undo(ctx.stage, undo_) ? base::SoundId::kDecide : base::SoundId::kError);
       return;
     case kGrid:
       grid_ = !grid_;
-      Play(sound::kSoundDecide);
+      Play(base::SoundId::kDecide);
       return;
     case kLayer: SwitchLayer(); return;
     case kPen:
@@ -90,16 +90,16 @@ void EditScene::PressButton(int button) {
     case kFacing:
     case kParameters:
       ChooseTool(static_cast<Tool>(button - kPen));
-      Play(sound::kSoundDecide);
+      Play(base::SoundId::kDecide);
       return;
     case kPaletteSave:
-      Play(sound::kSoundDecide);
+      Play(base::SoundId::kDecide);
       OpenPaletteDialog(true);
       return;
     default: return;
   }
   ClampView();
-  Play(sound::kSoundCursor);
+  Play(base::SoundId::kCursor);
 }
 
 void EditScene::ScrollByKeys() {
@@ -111,7 +111,7 @@ void EditScene::ScrollByKeys() {
   if ((directions & input::kUp) != 0) viewY_ -= far ? kViewRows : 1;
   if ((directions & input::kDown) != 0) viewY_ += far ? kViewRows : 1;
   ClampView();
-  Play(sound::kSoundCursor);
+  Play(base::SoundId::kCursor);
 }
 
 void EditScene::ClampView() {
@@ -139,7 +139,7 @@ void EditScene::ChooseTool(Tool tool) {
 }
 
 void EditScene::SwitchLayer() {
-  if (tool_ == Tool::kFill || tool_ == Tool::kFacing) return Play(sound::kSoundError);
+  if (tool_ == Tool::kFill || tool_ == Tool::kFacing) return Play(base::SoundId::kError);
   if (page_.Mode() == PageMode::kCell) {
     layer_ = page_.NextCellLayer(ctx.stage.map);
   } else {
@@ -147,17 +147,17 @@ void EditScene::SwitchLayer() {
     if (page_.IsOpen()) page_.SetLayer(ctx.stage.map, layer_);
   }
   GoTo(static_cast<State>(layer_));
-  Play(sound::kSoundDecide);
+  Play(base::SoundId::kDecide);
 }
 
 void EditScene::ClickPalette() {
   const input::MouseState& mouse = ctx.input.mouse;
   const int entry = (mouse.x - kPaletteGrid.x) / kEntry * kPaletteRows + (mouse.y - kPaletteGrid.y) / kEntry;
   if (mouse.leftPressed && tool_ != Tool::kParameters) {
-    if (entry > kLastEntry || !TakeEntry(pen_, ctx.palette, entry, layer_)) return Play(sound::kSoundError);
-    return Play(sound::kSoundDecide);
+    if (entry > kLastEntry || !TakeEntry(pen_, ctx.palette, entry, layer_)) return Play(base::SoundId::kError);
+    return Play(base::SoundId::kDecide);
   }
-  Play(page_.OpenEntry(entry, layer_) ? sound::kSoundDecide : sound::kSoundError);
+  Play(page_.OpenEntry(entry, layer_) ? base::SoundId::kDecide : base::SoundId::kError);
 }
 
 std::optional<stage::ChipPosition> EditScene::MapCellUnderMouse() const {
@@ -214,7 +214,7 @@ void EditScene::UseMap() {
     }
     if (copying) {
       selection_ = cell;
-      Play(sound::kSoundVanish);
+      Play(base::SoundId::kVanish);
     }
   }
   if (mouse.rightReleased && selection_ && copying) EndCopy();

@@ -59,7 +59,7 @@ void EditScene::MainMenu() {
     const bool restore = outcome == TextMenu::Outcome::kDecided && recovery_->Cursor() == 0;
     recovery_.reset();
     const fs::path file = RecoveryFile(ctx.data.root);
-    Play(restore ? sound::kSoundDecide : sound::kSoundCancel);
+    Play(restore ? base::SoundId::kDecide : base::SoundId::kCancel);
     if (restore && run_.loadStage && run_.loadStage(file)) {
       AfterStageLoaded();
       run_.files.stage.clear();
@@ -71,7 +71,7 @@ void EditScene::MainMenu() {
   }
   menu_.Draw(ctx);
   if (menu_.Update(ctx) != TextMenu::Outcome::kDecided) return;
-  Play(sound::kSoundDecide);
+  Play(base::SoundId::kDecide);
   const int entry = menu_.Cursor();
   if (entry <= 2) {
     undo_.held = false;
@@ -107,11 +107,11 @@ void EditScene::Leave() {
   const TextMenu::Outcome outcome = menu_.Update(ctx);
   if (outcome == TextMenu::Outcome::kNone) return;
   if (outcome == TextMenu::Outcome::kDecided && menu_.Cursor() == 0) {
-    Play(sound::kSoundDecide);
+    Play(base::SoundId::kDecide);
     ctx.globals.NextScene = scene::SceneId::kSelect;
     return GoTo(State::kFadeOut);
   }
-  Play(outcome == TextMenu::Outcome::kDecided ? sound::kSoundDecide : sound::kSoundCancel);
+  Play(outcome == TextMenu::Outcome::kDecided ? base::SoundId::kDecide : base::SoundId::kCancel);
   EnterMainMenu(kBackEntry);
 }
 
@@ -123,7 +123,7 @@ void EditScene::FileMenu() {
   const bool asking = menu_.Choices() == 2;  // the new-stage question
   if (asking) {
     const bool discard = outcome == TextMenu::Outcome::kDecided && menu_.Cursor() == 0;
-    Play(outcome == TextMenu::Outcome::kDecided ? sound::kSoundDecide : sound::kSoundCancel);
+    Play(outcome == TextMenu::Outcome::kDecided ? base::SoundId::kDecide : base::SoundId::kCancel);
     if (discard) {
       ResetEditor(run_.files, ctx.stage, ctx.palette, ctx.data, run_.writeOptions);
       AfterStageLoaded();
@@ -133,10 +133,10 @@ void EditScene::FileMenu() {
     return;
   }
   if (outcome == TextMenu::Outcome::kCancelled || menu_.Cursor() == kFileBackEntry) {
-    Play(outcome == TextMenu::Outcome::kCancelled ? sound::kSoundCancel : sound::kSoundDecide);
+    Play(outcome == TextMenu::Outcome::kCancelled ? base::SoundId::kCancel : base::SoundId::kDecide);
     return EnterMainMenu(kSaveAndLoadEntry);
   }
-  Play(sound::kSoundDecide);
+  Play(base::SoundId::kDecide);
   DecideInFileMenu(menu_.Cursor());
 }
 
@@ -234,7 +234,7 @@ void EditScene::OpenDefaultPaletteDialog() {
   modal_ = run_.chooseFile(request, [this](const std::optional<fs::path>& file) {
     if (!file) return;
     const std::optional<std::string> stored = StoredPath(*file);
-    if (!stored) return Play(sound::kSoundError);
+    if (!stored) return Play(base::SoundId::kError);
     const stage::SaveResult saved = stage::WriteEditorConfig(ctx.data.EditConfigFile(),
                                                              stage::MakeEditorConfig(*stored), run_.writeOptions);
     if (!saved.ok) ShowFailure(saved.message);
@@ -255,7 +255,7 @@ void EditScene::OfferRecovery() {
 void EditScene::ShowNotice(std::string_view sjis) { notice_ = TextMenu(sjis, 1, 0); }
 
 void EditScene::ShowFailure(const std::string& utf8) {
-  Play(sound::kSoundError);
+  Play(base::SoundId::kError);
   if (run_.showError) run_.showError(utf8);
 }
 

@@ -72,7 +72,7 @@ void EditScene::PressPageButton(int button, int step) {
       return Play(stepped.sound);
     }
   }
-  Play(done ? sound::kSoundDecide : sound::kSoundError);
+  Play(done ? base::SoundId::kDecide : base::SoundId::kError);
 }
 
 void EditScene::OpenCellPage(stage::ChipPosition cell) {
@@ -84,7 +84,7 @@ void EditScene::OpenCellPage(stage::ChipPosition cell) {
 }
 
 void EditScene::OpenRename() {
-  Play(sound::kSoundDecide);
+  Play(base::SoundId::kDecide);
   modal_ = scene::OpenNameDialog(ctx, run_.font, ShownName(page_, Target()),
                                  [this](const std::optional<std::string>& name) {
                                    if (name) Rename(page_, Target(), *name);
@@ -92,7 +92,7 @@ void EditScene::OpenRename() {
 }
 
 void EditScene::OpenMessage() {
-  Play(sound::kSoundDecide);
+  Play(base::SoundId::kDecide);
   const stage::ItemDef* item = ShownItem(page_, Target());
   const bool pause = item != nullptr && item->messagePause != 0;
   modal_ = scene::OpenMessageDialog(ctx, run_.font, MessageDialogText(page_, Target()), pause,

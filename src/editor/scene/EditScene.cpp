@@ -58,7 +58,7 @@ void EditScene::RunState() {
     DrawEditor();
     notice_->Draw(ctx, false);
     if (notice_->Update(ctx) != TextMenu::Outcome::kDecided) return;
-    Play(sound::kSoundDecide);
+    Play(base::SoundId::kDecide);
     notice_.reset();
     return;
   }
@@ -84,7 +84,7 @@ void EditScene::RunState() {
   }
 }
 
-void EditScene::Play(int soundId) { sound::PlaySound(ctx.sound, soundId); }
+void EditScene::Play(base::SoundId soundId) { sound::PlaySound(ctx.sound, soundId); }
 
 void EditScene::BeforeShutdown() {
   const stage::SaveResult saved = KeepUnsavedStage(run_.files, ctx.stage, ctx.palette, ctx.data.root,

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "base/SoundId.h"
 #include "draw/EditorIcons.h"
 #include "draw/Geometry.h"
 #include "draw/SurfaceDesc.h"
@@ -132,7 +133,7 @@ class EditScene final : public scene::StateScene {
   void DrawCell(int index, draw::Point at, int size);
   void DrawEntry(int entry, draw::Point at);
 
-  void Play(int soundId);
+  void Play(base::SoundId soundId);
   void GoTo(State state) { SetState(state); }
 
   EditRun run_;

@@ -178,11 +178,11 @@ void EditScene::StepValue() {
                      Number(settings.frameRate) + (settings.frameRate == kRecommendedFrameRate ? std::string(kRecommended) : ""));
       break;
   }
-  if (directions != 0) Play(sound::kSoundCursor);
+  if (directions != 0) Play(base::SoundId::kCursor);
   menu_ = TextMenu(text, 3, 0);
   menu_.Draw(ctx, false);
   if (scene::DecidePressed(ctx)) {
-    Play(sound::kSoundDecide);
+    Play(base::SoundId::kDecide);
     if (Current() == State::kHeight && editedValue_ != settings.heightChips) {
       const uint64_t free = run_.freeMemoryBytes ? run_.freeMemoryBytes() : std::numeric_limits<uint64_t>::max();
       const stage::ResizeResult resized = stage::ResizeStageHeight(ctx.stage, ctx.palette, editedValue_, free);
@@ -191,7 +191,7 @@ void EditScene::StepValue() {
     }
     FinishSettings();
   } else if (scene::CancelPressed(ctx)) {
-    Play(sound::kSoundCancel);
+    Play(base::SoundId::kCancel);
     switch (Current()) {
       case State::kTime: settings.timeLimit = savedValue_; break;
       case State::kAutoScrollX: settings.autoScrollX = savedValue_; break;
@@ -214,11 +214,11 @@ void EditScene::ScrollRange() {
                                        : ScrollLimitRange(settings.heightChips, stage::kScreenHeightChips);
     const uint16_t directions = ctx.input.state.directions;
     value = StepWrapping(value, StepOf(directions, range.small, range.large), range.lo, range.hi);
-    if (directions != 0) Play(sound::kSoundCursor);
+    if (directions != 0) Play(base::SoundId::kCursor);
     const bool decided = scene::DecidePressed(ctx), cancelled = scene::CancelPressed(ctx);
     if (cancelled) value = savedValue_;
     if (decided || cancelled) {
-      Play(decided ? sound::kSoundDecide : sound::kSoundCancel);
+      Play(decided ? base::SoundId::kDecide : base::SoundId::kCancel);
       scrollLimit_ = -1;
     }
     menu_ = TextMenu(ScrollRangeText(settings), 0, menu_.Cursor());
@@ -229,10 +229,10 @@ void EditScene::ScrollRange() {
   const TextMenu::Outcome outcome = menu_.Update(ctx);
   if (outcome == TextMenu::Outcome::kNone) return;
   if (outcome == TextMenu::Outcome::kCancelled || menu_.Cursor() == kScrollBackRow) {
-    Play(outcome == TextMenu::Outcome::kCancelled ? sound::kSoundCancel : sound::kSoundDecide);
+    Play(outcome == TextMenu::Outcome::kCancelled ? base::SoundId::kCancel : base::SoundId::kDecide);
     return FinishSettings();
   }
-  Play(sound::kSoundDecide);
+  Play(base::SoundId::kDecide);
   scrollLimit_ = menu_.Cursor();
   savedValue_ = ScrollLimit(settings, scrollLimit_);
 }
@@ -243,10 +243,10 @@ void EditScene::ChoiceList() {
   if (outcome == TextMenu::Outcome::kNone) return;
   const int choice = menu_.Cursor();
   if (outcome == TextMenu::Outcome::kCancelled || choice == menu_.Choices() - 1) {
-    Play(outcome == TextMenu::Outcome::kCancelled ? sound::kSoundCancel : sound::kSoundDecide);
+    Play(outcome == TextMenu::Outcome::kCancelled ? base::SoundId::kCancel : base::SoundId::kDecide);
     return FinishSettings();
   }
-  Play(sound::kSoundDecide);
+  Play(base::SoundId::kDecide);
   stage::Stage& stage = ctx.stage;
   switch (Current()) {
     case State::kBackground:

@@ -41,7 +41,7 @@ TextMenu::Outcome TextMenu::Update(scene::SceneContext& ctx) {
   const int choices = Choices();
   if (choices > 0 && (directions & (input::kUp | input::kDown)) != 0) {
     cursor_ = (cursor_ + ((directions & input::kUp) != 0 ? choices - 1 : 1)) % choices;
-    sound::PlaySound(ctx.sound, sound::kSoundCursor);
+    sound::PlaySound(ctx.sound, base::SoundId::kCursor);
   }
   if (scene::DecidePressed(ctx)) return Outcome::kDecided;
   if (scene::CancelPressed(ctx)) return Outcome::kCancelled;

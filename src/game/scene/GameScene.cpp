@@ -117,7 +117,7 @@ void GameScene::EnterStage() {
 }
 
 void GameScene::PlaySounds(const FlowFrame& frame) {
-  for (int id : frame.sounds) sound::PlaySound(ctx_.sound, id);
+  for (const base::SoundId id : frame.sounds) sound::PlaySound(ctx_.sound, id);
 }
 
 void GameScene::HandOver(const game::HandOver& handOver) {
@@ -149,10 +149,10 @@ bool GameScene::SaveReplay(uint16_t directKeys) {
   else if ((pressed & input::kKeyF2) != 0) log = &run_.replays.previous;
   if (log == nullptr) return false;
   if (log->records.empty()) {
-    sound::PlaySound(ctx_.sound, sound::kSoundError);
+    sound::PlaySound(ctx_.sound, base::SoundId::kError);
     return false;
   }
-  sound::PlaySound(ctx_.sound, sound::kSoundDecide);
+  sound::PlaySound(ctx_.sound, base::SoundId::kDecide);
   const auto exists = [](const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error);

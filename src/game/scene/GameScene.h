@@ -64,7 +64,7 @@ class GameScene : public scene::Scene {
     GameScene& scene_;
   };
 
-  bool Playback() const { return run_.mode.playMode == kPlayModeReplay; }
+  bool Playback() const { return run_.mode.playMode == base::PlayMode::kReplay; }
   bool SaveReplay(uint16_t directKeys);
   void Perform(const FlowRequests& requests);
   void EnterStage();

@@ -63,13 +63,13 @@ std::filesystem::path WorldStageBase(const base::DataFolder& data, int32_t world
 stage::SaveResult RecordHighScore(const PlayProgress& progress, const RunMode& mode, RunRecords& records) {
   if (mode.testPlay) return {};
   switch (mode.playMode) {
-    case 0:
+    case base::PlayMode::kNormal:
       if (!stage::RecordWorldScore(records.table, progress.world, progress.score)) return {};
       return SaveTable(records);
-    case 1:
+    case base::PlayMode::kHell:
       if (!stage::RecordHellClearRate(records.table, progress.stage, progress.clearRate)) return {};
       return SaveTable(records);
-    case 2:
+    case base::PlayMode::kEditMenu:
       if (!records.userStage) return {};
       return stage::UpdateClearMark(*records.userStage, progress.score, records.writeOptions);
     default:
@@ -80,18 +80,18 @@ stage::SaveResult RecordHighScore(const PlayProgress& progress, const RunMode& m
 ClearOutcome AdvanceAfterClear(PlayProgress& progress, const RunMode& mode, int32_t clearNextStage,
                                RunRecords& records, const StageFileLoader& loadStage) {
   switch (mode.playMode) {
-    case 0:
+    case base::PlayMode::kNormal:
       return AdvanceWorld(progress, clearNextStage, records, loadStage);
-    case 1: {
+    case base::PlayMode::kHell: {
       ClearOutcome outcome;
       if (stage::FinishHellStage(records.table, progress.stage, records.construction))
         Collect(outcome, SaveTable(records));
       return outcome;
     }
-    case 2:
+    case base::PlayMode::kEditMenu:
       if (mode.testPlay) return {AfterClear::kEditor, false, std::nullopt};
       return AdvanceSeries(progress, mode, clearNextStage, records, loadStage);
-    case kPlayModeReplay:
+    case base::PlayMode::kReplay:
       return {AfterClear::kNextStage, false, std::nullopt};
     default:
       return {};

@@ -10,9 +10,11 @@
 namespace vh::game::view {
 namespace {
 
+using objects::TerritoryKind;
+
 // The kinds whose hole is a disc, and those lit in front of the player only.
-bool RoundHole(int kind) { return kind == 3 || kind == 5; }
-bool LitAhead(int kind) { return kind == 5 || kind == 6; }
+bool RoundHole(TerritoryKind kind) { return kind == TerritoryKind::kAround || kind == TerritoryKind::kInFront; }
+bool LitAhead(TerritoryKind kind) { return kind == TerritoryKind::kInFront || kind == TerritoryKind::kInFrontOnce; }
 
 bool CreateWorkSurface(draw::DrawDevice& dd, int slot, int width, int height) {
   const draw::BitmapListEntry& e = dd.bitmapList[slot];
@@ -60,7 +62,7 @@ bool BuildDarknessMask(draw::DrawDevice& dd, const objects::Player& player) {
 void DrawDarkness(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const objects::Player& player,
                   objects::ScreenPos at) {
   const draw::SurfaceDesc& mask = dd.SurfaceTable[draw::kBmpWork1];
-  if (player.viewKind == 0 || !mask.Exists()) return;
+  if (player.viewKind == TerritoryKind::kAlways || !mask.Exists()) return;
   const int w = mask.width, h = mask.height;
   int sx = w / 2 - (player.drawWidth >> 1) - at.left;
   int sy = h / 2 - (player.drawHeight >> 1) - at.top;

@@ -8,8 +8,9 @@
 namespace vh::game::view {
 
 // Builds the mask in the work slot of the bitmap list for a player with a
-// light radius (Player::viewKind not 0): dark everywhere but a square, or for
-// kinds 3 and 5 a disc, of the player's viewRange at its centre. Releases
+// light radius (a Player::viewKind other than always): dark everywhere but a
+// square, or for the kinds "around" and "in front" a disc, of the player's
+// viewRange at its centre. Releases
 // both work slots first. False when a surface cannot be made (out of memory).
 bool BuildDarknessMask(draw::DrawDevice& dd, const objects::Player& player);
 

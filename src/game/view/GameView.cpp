@@ -105,7 +105,7 @@ class Pass {
       draw::DDBlt(dd_, dst_, {288, 224}, dd_.SurfaceTable[draw::kBmpFontSP], {192, 160, 64, 32}, 1);
     if (ctx.mode.testPlay) {
       DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ｴﾃﾞｨｯﾄ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
-    } else if (play && ctx.mode.playMode == kPlayModeReplay) {
+    } else if (play && ctx.mode.playMode == base::PlayMode::kReplay) {
       DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ﾀｲﾄﾙ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
     }
   }

@@ -25,7 +25,6 @@ using draw::kBmpFont10;
 using draw::kBmpFont16;
 
 constexpr int kColorKey = 1;
-constexpr int kPlayModeEdit = 2;
 constexpr int kBarWidth = 50;
 constexpr int kShortBar = 17;
 
@@ -42,7 +41,7 @@ void Icon(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, draw::Point to, dr
 
 void DrawStageLabel(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const PlayProgress& progress,
                     const RunMode& mode) {
-  if (mode.playMode == 0) {
+  if (mode.playMode == base::PlayMode::kNormal) {
     DrawFontText(dd, dst, {8, 1}, kBmpFont10, Label(Sjis("^ﾜｰﾙﾄﾞ@ "), progress.world));
     DrawFontText(dd, dst, {8, 11}, kBmpFont10, Label(Sjis("^ｽﾃｰｼﾞ@ "), progress.stage));
     return;
@@ -53,7 +52,7 @@ void DrawStageLabel(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const Pl
 void DrawScore(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const PlayProgress& progress,
                const ViewContext& ctx) {
   const std::string score = Label(Sjis("^ｽｺｱ@ "), progress.score, "P");
-  if (ctx.mode.playMode == kPlayModeEdit && !ctx.mode.testPlay) {
+  if (ctx.mode.playMode == base::PlayMode::kEditMenu && !ctx.mode.testPlay) {
     DrawFontText(dd, dst, {152, 1}, kBmpFont10, score);
     DrawFontText(dd, dst, {152, 11}, kBmpFont10, Label(Sjis("^ﾊｲｽｺｱ@ "), ctx.bestScore, "P"));
     return;

@@ -53,9 +53,10 @@ MenuLayout LayoutOf(PauseMenu menu) {
 
 }  // namespace
 
-void DrawStageStartBanner(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, int playMode, int stage) {
+void DrawStageStartBanner(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, base::PlayMode playMode,
+                          int stage) {
   const auto value = static_cast<uint32_t>(std::max(stage, 0));
-  if (playMode == 2) {
+  if (playMode == base::PlayMode::kEditMenu) {
     Picture(dd, dst, {192, 128, 128, 32}, {210, 224});
     Picture(dd, dst, {320, 128, 64, 32}, {322, 224});
     draw::DDDrawNumber(dd, dst, {402, 224}, FontSP(dd), kDigitZero, kColorKey, value, 1, 0);
@@ -75,8 +76,8 @@ void DrawMessageWindow(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, draw:
   DrawMessage(dd, dst, *font, sjis, window, {1, 2});
 }
 
-PauseMenu PauseMenuOf(int playMode, bool testPlay) {
-  if (playMode == 2) return testPlay ? PauseMenu::kEditorRetry : PauseMenu::kTitleRetry;
+PauseMenu PauseMenuOf(base::PlayMode playMode, bool testPlay) {
+  if (playMode == base::PlayMode::kEditMenu) return testPlay ? PauseMenu::kEditorRetry : PauseMenu::kTitleRetry;
   return testPlay ? PauseMenu::kEditor : PauseMenu::kTitle;
 }
 

@@ -5,6 +5,7 @@
 
 #include <string_view>
 
+#include "base/PlayMode.h"
 #include "draw/DrawDevice.h"
 #include "draw/Geometry.h"
 
@@ -14,8 +15,9 @@ class SystemFont;
 
 namespace vh::game::view {
 
-// "STAGE" and the stage number; in the edit-menu run (playMode 2) "STAGE EX".
-void DrawStageStartBanner(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, int playMode, int stage);
+// "STAGE" and the stage number; in the edit-menu run "STAGE EX".
+void DrawStageStartBanner(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, base::PlayMode playMode,
+                          int stage);
 
 // The oldest modal message centred on the screen; `size` is its measured
 // size (MeasureMessage). Nothing for an empty text or without a font.
@@ -24,7 +26,7 @@ void DrawMessageWindow(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, draw:
 
 // The four pause menus: to the title or the editor, with or without retry.
 enum class PauseMenu { kTitleRetry, kEditorRetry, kTitle, kEditor };
-PauseMenu PauseMenuOf(int playMode, bool testPlay);
+PauseMenu PauseMenuOf(base::PlayMode playMode, bool testPlay);
 int PauseMenuRows(PauseMenu menu);
 // The menu window and the cursor on `row` (0 = the first item).
 void DrawPauseMenu(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, PauseMenu menu, int row);

@@ -30,7 +30,7 @@ fs::path StartFolder(const base::DataFolder& data, const std::string& stored) {
   return NormalFolder(data.root);
 }
 
-void Play(SceneContext& ctx, int soundId) { sound::PlaySound(ctx.sound, soundId); }
+void Play(SceneContext& ctx, base::SoundId soundId) { sound::PlaySound(ctx.sound, soundId); }
 
 FileDialogResult Chosen(const fs::path& dataRoot, const fs::path& file) {
   return {true, GamePathOf(dataRoot, file)};
@@ -72,7 +72,7 @@ std::optional<FileDialogResult> FileDialog::Update(SceneContext& ctx) {
 std::optional<FileDialogResult> FileDialog::UpdateBrowse(SceneContext& ctx, uint16_t pressed) {
   const uint16_t buttons = IsSave() ? 0 : ctx.input.state.buttons;
   if ((pressed & input::kKeyEscape) != 0 || (buttons & input::kButtonCancel) != 0) {
-    Play(ctx, sound::kSoundCancel);
+    Play(ctx, base::SoundId::kCancel);
     return FileDialogResult{};
   }
   MoveCursor(ctx, pressed);
@@ -92,7 +92,7 @@ void FileDialog::MoveCursor(SceneContext& ctx, uint16_t pressed) {
   const int last = static_cast<int>(entries_.size()) - 1;
   const int moved = std::clamp(cursor_ + step, 0, std::max(last, 0));
   if (step != 0 && moved != cursor_) {
-    Play(ctx, sound::kSoundCursor);
+    Play(ctx, base::SoundId::kCursor);
     SelectRow(moved);
     ShowCursorRow();
   }
@@ -138,7 +138,7 @@ std::optional<FileDialogResult> FileDialog::HandleMouse(SceneContext& ctx) {
   if (!mouse.leftPressed) return std::nullopt;
   if (layout::Inside(layout::kOkButton, mouse.x, mouse.y)) return Decide(ctx);
   if (layout::Inside(layout::kCancelButton, mouse.x, mouse.y)) {
-    Play(ctx, sound::kSoundCancel);
+    Play(ctx, base::SoundId::kCancel);
     return FileDialogResult{};
   }
   const int row = layout::ListRowAt(mouse.x, mouse.y);
@@ -148,7 +148,7 @@ std::optional<FileDialogResult> FileDialog::HandleMouse(SceneContext& ctx) {
     lastClickIndex_ = -1;
     return Activate(ctx, index);
   }
-  if (index != cursor_) Play(ctx, sound::kSoundCursor);
+  if (index != cursor_) Play(ctx, base::SoundId::kCursor);
   SelectRow(index);
   lastClickIndex_ = index;
   lastClickFrame_ = frame_;
@@ -160,7 +160,7 @@ std::optional<FileDialogResult> FileDialog::HandleMouse(SceneContext& ctx) {
 std::optional<FileDialogResult> FileDialog::Decide(SceneContext& ctx) {
   if (entries_.empty()) {
     if (IsSave()) return Save(ctx);
-    Play(ctx, sound::kSoundError);
+    Play(ctx, base::SoundId::kError);
     return std::nullopt;
   }
   const bool onFolder = entries_[static_cast<size_t>(cursor_)].folder;
@@ -171,7 +171,7 @@ std::optional<FileDialogResult> FileDialog::Decide(SceneContext& ctx) {
 std::optional<FileDialogResult> FileDialog::Activate(SceneContext& ctx, int index) {
   const FolderEntry entry = entries_[static_cast<size_t>(index)];
   if (entry.folder) {
-    Play(ctx, sound::kSoundDecide);
+    Play(ctx, base::SoundId::kDecide);
     if (entry.name == "..") {
       EnterFolder(folder_.parent_path(), folder_.filename().string());
     } else {
@@ -183,32 +183,32 @@ std::optional<FileDialogResult> FileDialog::Activate(SceneContext& ctx, int inde
     name_.Set(entry.name);
     return Save(ctx);
   }
-  Play(ctx, sound::kSoundDecide);
+  Play(ctx, base::SoundId::kDecide);
   return Chosen(dataRoot_, folder_ / entry.name);
 }
 
 std::optional<FileDialogResult> FileDialog::Save(SceneContext& ctx) {
   if (name_.Text().empty()) {
-    Play(ctx, sound::kSoundError);
+    Play(ctx, base::SoundId::kError);
     return std::nullopt;
   }
   const fs::path file = folder_ / WithDefaultExtension(name_.Text(), request_.defaultExtension);
   std::error_code error;
   if (request_.confirmOverwrite && fs::exists(file, error)) {
-    Play(ctx, sound::kSoundDecide);
+    Play(ctx, base::SoundId::kDecide);
     confirming_ = true;
     confirmYes_ = false;
     pending_ = file;
     return std::nullopt;
   }
-  Play(ctx, sound::kSoundDecide);
+  Play(ctx, base::SoundId::kDecide);
   return Chosen(dataRoot_, file);
 }
 
 std::optional<FileDialogResult> FileDialog::UpdateConfirm(SceneContext& ctx, uint16_t pressed) {
   const input::FrameInput& in = ctx.input;
   if ((in.state.directions & input::kHorizontal) != 0) {
-    Play(ctx, sound::kSoundCursor);
+    Play(ctx, base::SoundId::kCursor);
     confirmYes_ = !confirmYes_;
   }
   if (in.mouse.leftPressed && layout::Inside(layout::kYesButton, in.mouse.x, in.mouse.y)) return Answer(ctx, true);
@@ -221,10 +221,10 @@ std::optional<FileDialogResult> FileDialog::UpdateConfirm(SceneContext& ctx, uin
 std::optional<FileDialogResult> FileDialog::Answer(SceneContext& ctx, bool yes) {
   confirming_ = false;
   if (yes) {
-    Play(ctx, sound::kSoundDecide);
+    Play(ctx, base::SoundId::kDecide);
     return Chosen(dataRoot_, pending_);
   }
-  Play(ctx, sound::kSoundCancel);
+  Play(ctx, base::SoundId::kCancel);
   return std::nullopt;
 }
 

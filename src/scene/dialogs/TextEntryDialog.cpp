@@ -14,7 +14,7 @@ namespace {
 constexpr uint16_t kRepeatingKeys =
     input::kKeyBackspace | input::kKeyLeft | input::kKeyRight | input::kKeyUp | input::kKeyDown;
 
-void Play(SceneContext& ctx, int soundId) { sound::PlaySound(ctx.sound, soundId); }
+void Play(SceneContext& ctx, base::SoundId soundId) { sound::PlaySound(ctx.sound, soundId); }
 
 // Typed text without control characters, which no field holds, in Shift-JIS.
 std::string TypedSjis(std::string_view utf8) {
@@ -62,12 +62,12 @@ std::optional<TextEntryResult> TextEntryDialog::Update(SceneContext& ctx) {
 
 std::optional<TextEntryResult> TextEntryDialog::Handle(SceneContext& ctx, uint16_t pressed, uint16_t acting) {
   if ((pressed & input::kKeyEscape) != 0) {
-    Play(ctx, sound::kSoundCancel);
+    Play(ctx, base::SoundId::kCancel);
     return TextEntryResult{};
   }
   if (std::optional<TextEntryResult> result = HandleMouse(ctx)) return result;
   if (kind_ == Kind::kMessage && (pressed & input::kKeyTab) != 0) {
-    Play(ctx, sound::kSoundCursor);
+    Play(ctx, base::SoundId::kCursor);
     checkFocus_ = !checkFocus_;
     return std::nullopt;
   }
@@ -87,7 +87,7 @@ std::optional<TextEntryResult> TextEntryDialog::HandleMouse(SceneContext& ctx) {
   const TextEntryLayout& layout = Layout();
   if (InsideRect(layout.ok, mouse.x, mouse.y)) return Finish(ctx);
   if (InsideRect(layout.cancel, mouse.x, mouse.y)) {
-    Play(ctx, sound::kSoundCancel);
+    Play(ctx, base::SoundId::kCancel);
     return TextEntryResult{};
   }
   if (InsideRect(layout.checkArea, mouse.x, mouse.y)) TogglePause(ctx);
@@ -97,7 +97,7 @@ std::optional<TextEntryResult> TextEntryDialog::HandleMouse(SceneContext& ctx) {
 
 bool TextEntryDialog::Edit(SceneContext& ctx, uint16_t pressed, uint16_t acting) {
   const std::string typed = TypedSjis(ctx.input.typedText);
-  if (!typed.empty() && !text_.Insert(typed)) Play(ctx, sound::kSoundError);
+  if (!typed.empty() && !text_.Insert(typed)) Play(ctx, base::SoundId::kError);
   if ((acting & input::kKeyBackspace) != 0) text_.Backspace();
   if ((acting & input::kKeyLeft) != 0) text_.Left();
   if ((acting & input::kKeyRight) != 0) text_.Right();
@@ -110,12 +110,12 @@ bool TextEntryDialog::Edit(SceneContext& ctx, uint16_t pressed, uint16_t acting)
 }
 
 void TextEntryDialog::TogglePause(SceneContext& ctx) {
-  Play(ctx, sound::kSoundCursor);
+  Play(ctx, base::SoundId::kCursor);
   pause_ = !pause_;
 }
 
 TextEntryResult TextEntryDialog::Finish(SceneContext& ctx) const {
-  Play(ctx, sound::kSoundDecide);
+  Play(ctx, base::SoundId::kDecide);
   return {true, text_.Text(kMessageLineBreak), pause_};
 }
 

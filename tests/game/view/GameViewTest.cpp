@@ -169,7 +169,7 @@ TEST_F(GameView, DarknessLeavesOnlyTheHoleAroundThePlayerLit) {
   Play play(t.Build(Level()));
   objects::Player& p = play.session.MutablePlayer();
   p.viewRange = 64;
-  p.viewKind = 1;
+  p.viewKind = objects::TerritoryKind::kWhileRidden;
   ASSERT_TRUE(BuildDarknessMask(dd(), p));
   play.Frames(60, input::kRight);
   const auto frame = Draw(play.session);

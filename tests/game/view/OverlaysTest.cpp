@@ -28,18 +28,19 @@ class Overlays : public ::testing::Test {
 
 TEST_F(Overlays, PauseMenuByRunModeAndTestPlay) {
   struct Case {
-    int playMode;
+    base::PlayMode playMode;
     bool testPlay;
     PauseMenu menu;
     int rows;
   };
-  const Case cases[] = {{2, false, PauseMenu::kTitleRetry, 3},
-                        {2, true, PauseMenu::kEditorRetry, 3},
-                        {0, false, PauseMenu::kTitle, 2},
-                        {1, true, PauseMenu::kEditor, 2},
-                        {3, false, PauseMenu::kTitle, 2}};
+  using base::PlayMode;
+  const Case cases[] = {{PlayMode::kEditMenu, false, PauseMenu::kTitleRetry, 3},
+                        {PlayMode::kEditMenu, true, PauseMenu::kEditorRetry, 3},
+                        {PlayMode::kNormal, false, PauseMenu::kTitle, 2},
+                        {PlayMode::kHell, true, PauseMenu::kEditor, 2},
+                        {PlayMode::kReplay, false, PauseMenu::kTitle, 2}};
   for (const Case& c : cases) {
-    EXPECT_EQ(PauseMenuOf(c.playMode, c.testPlay), c.menu) << c.playMode << c.testPlay;
+    EXPECT_EQ(PauseMenuOf(c.playMode, c.testPlay), c.menu) << static_cast<int>(c.playMode) << c.testPlay;
     EXPECT_EQ(PauseMenuRows(c.menu), c.rows);
   }
 }
@@ -64,14 +65,14 @@ TEST_F(Overlays, PauseCursorMovesSixteenPixelsPerRow) {
 
 TEST_F(Overlays, BannerOfAnEditMenuStageAddsTheExSignAndMovesTheNumber) {
   Clear();
-  DrawStageStartBanner(dd(), dd().BackBuffer, 0, 7);
+  DrawStageStartBanner(dd(), dd().BackBuffer, base::PlayMode::kNormal, 7);
   const auto plainDigit = Crop({384, 224, 32, 32});
   Clear();
-  DrawStageStartBanner(dd(), dd().BackBuffer, 2, 7);
+  DrawStageStartBanner(dd(), dd().BackBuffer, base::PlayMode::kEditMenu, 7);
   EXPECT_EQ(Crop({402, 224, 32, 32}), plainDigit);
   Clear();
   const auto empty = Crop({322, 224, 64, 32});
-  DrawStageStartBanner(dd(), dd().BackBuffer, 2, 7);
+  DrawStageStartBanner(dd(), dd().BackBuffer, base::PlayMode::kEditMenu, 7);
   EXPECT_NE(Crop({322, 224, 64, 32}), empty);
 }
 

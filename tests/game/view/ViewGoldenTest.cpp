@@ -49,11 +49,11 @@ TEST_F(ViewGolden, StatusBarAndTimer) {
 
 TEST_F(ViewGolden, EditMenuStatusBarShowsTheBestScore) {
   TestStage t;
-  Play play(t.Build(SmallStage()), RunMode{2, false});
+  Play play(t.Build(SmallStage()), RunMode{base::PlayMode::kEditMenu, false});
   play.progress.stage = 4;
   play.progress.score = 250;
   ViewContext ctx;
-  ctx.mode = RunMode{2, false};
+  ctx.mode = RunMode{base::PlayMode::kEditMenu, false};
   ctx.bestScore = 900;
   DrawHud(dd(), dd().BackBuffer, play.session, ctx);
   EXPECT_TRUE(test::MatchesGolden(device.Frame(), {0, 0, 300, 24}, "hud_edit"));
@@ -70,7 +70,7 @@ TEST_F(ViewGolden, DarknessDiscAroundThePlayer) {
   Play play(t.Build(SmallStage()));
   objects::Player& p = play.session.MutablePlayer();
   p.viewRange = 48;
-  p.viewKind = 3;
+  p.viewKind = objects::TerritoryKind::kAround;
   ASSERT_TRUE(BuildDarknessMask(dd(), p));
   draw::DDClear(dd(), dd().BackBuffer, draw::kPalWhite);
   DrawDarkness(dd(), dd().BackBuffer, p, {304, 224});
