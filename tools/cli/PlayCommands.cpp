@@ -162,8 +162,10 @@ void Play(const PlayOptions& options) {
     });
   }
 
-  PlayLoopOptions loop{options.frames, std::nullopt, options.replay ? &playback : nullptr};
-  if (options.script.empty()) loop.closeMessagesAfter = kMessageWaitFrames;
+  const PlayLoopOptions loop{
+      .maxFrames = options.frames,
+      .closeMessagesAfter = options.script.empty() ? std::optional(kMessageWaitFrames) : std::nullopt,
+      .replay = options.replay ? &playback : nullptr};
   const auto start = std::chrono::steady_clock::now();
   const PlaySummary summary = RunPlayLoop(flow, platform, input, loop, hooks);
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
