@@ -11,11 +11,12 @@
 #include "objects/Player.h"
 #include "objects/Shot.h"
 #include "objects/World.h"
+#include "stage/StageSettings.h"
 
 namespace vh::game {
 
-inline constexpr int32_t kViewWidth = 640;
-inline constexpr int32_t kViewHeight = 480;
+inline constexpr int32_t kViewWidth = stage::kScreenWidthPixels;
+inline constexpr int32_t kViewHeight = stage::kScreenHeightPixels;
 // The frames the popup is drawn for.
 inline constexpr int32_t kPopupFrames = 120;
 

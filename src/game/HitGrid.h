@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "objects/GameObject.h"
+#include "stage/StageSettings.h"
 
 namespace vh::game {
 
@@ -22,8 +23,8 @@ class HitGrid {
 
  private:
   static constexpr int kCellPixels = 64;
-  static constexpr int kColumns = 640 / kCellPixels;
-  static constexpr int kRows = 480 / kCellPixels + 1;
+  static constexpr int kColumns = stage::kScreenWidthPixels / kCellPixels;
+  static constexpr int kRows = stage::kScreenHeightPixels / kCellPixels + 1;
 
   struct Span {
     int first, last;

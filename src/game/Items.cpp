@@ -5,6 +5,7 @@
 #include "game/PlaySession.h"
 #include "objects/ItemEffects.h"
 #include "stage/EffectSounds.h"
+#include "stage/StageSettings.h"
 
 namespace vh::game {
 
@@ -31,7 +32,7 @@ void PlaySession::ShowText(const std::string& text, bool modal) {
     messages_.push_back(text);
     newModalTexts_.push_back(text);
   } else {
-    popup_ = Popup{text, 0, 0};
+    popup_ = Popup{.text = text, .picture = 0, .timer = 0};
     newPopupText_ = text;
   }
 }
@@ -41,14 +42,13 @@ Result PlaySession::ApplyItem(const Item& item, const input::InputState& input) 
   if (item.Empty() || d.pickup == objects::kPickupNever) return Result::kNone;
   if (!item.Appears(world_.activeFlagMask)) return Result::kNone;
   if (d.score > 0) clearItemsTaken_ += d.score;
-  if (d.flagNumber >= 1 && d.flagNumber <= 32) {
-    const uint32_t bit = uint32_t{1} << (d.flagNumber - 1);
+  if (const uint32_t bit = objects::BlockMap::MaskOfFlag(d.flagNumber)) {
     if (d.flagOp == kFlagSet) world_.activeFlagMask |= bit;
     else if (d.flagOp == kFlagClear) world_.activeFlagMask &= ~bit;
     else world_.activeFlagMask ^= bit;
   }
   if (d.timeChange != 0 && timeLeft_ != stage::kUnlimitedTime) {
-    timeLeft_ = std::min(600, timeLeft_ + d.timeChange);
+    timeLeft_ = std::min(stage::kMaxTimeLimit, timeLeft_ + d.timeChange);
     if (timeLeft_ <= 0) {
       timeLeft_ = 0;
       return Result::kMiss;

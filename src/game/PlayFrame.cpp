@@ -12,6 +12,7 @@
 #include "objects/Controls.h"
 #include "objects/Physics.h"
 #include "objects/Platforms.h"
+#include "stage/StageSettings.h"
 
 namespace vh::game {
 
@@ -35,7 +36,7 @@ bool PlaySession::TickTime() {
   secondCounter_ += 1;
   if (secondCounter_ < kSecondFrames) return false;
   secondCounter_ = 0;
-  timeLeft_ = std::min(600, timeLeft_ - 1);
+  timeLeft_ = std::min(stage::kMaxTimeLimit, timeLeft_ - 1);
   if (timeLeft_ > 0) return false;
   timeLeft_ = 0;
   return true;

@@ -9,9 +9,13 @@
 namespace vh::game {
 
 inline constexpr int32_t kMaxLives = 99;
+// The world numbers of the runs that are not a world's: the hell stages and a
+// stage from the edit menu.
+inline constexpr int32_t kHellWorld = -1;
+inline constexpr int32_t kUserStageWorld = -2;
 
 struct PlayProgress {
-  int32_t world = 1;       // -1 hell stages, -2 a stage from the edit menu
+  int32_t world = 1;       // 1.., kHellWorld or kUserStageWorld
   int32_t stage = 1;
   int32_t startLives = 3;
   int32_t lives = 3;

@@ -6,11 +6,13 @@
 #include "base/RangeFallbacks.h"
 #include "game/PlaySession.h"
 #include "objects/Construction.h"
+#include "stage/StageSettings.h"
 
 namespace vh::game {
 
 using objects::BlockMap;
 using objects::CameraAxis;
+using stage::kChipPixels;
 
 namespace {
 
@@ -24,11 +26,11 @@ int32_t Limit(int64_t pixels) {
   return static_cast<int32_t>(std::clamp(pixels, -kFar, kFar));
 }
 
-int64_t Cells(int32_t setting) { return int64_t{setting} * 32; }
+int64_t Cells(int32_t setting) { return int64_t{setting} * kChipPixels; }
 
-// A time limit outside 0..600 that is not "unlimited" counts as its nearest.
+// A time limit outside 0..kMaxTimeLimit that is not "unlimited" counts as its nearest.
 int32_t TimeLimit(int32_t limit) {
-  return limit == stage::kUnlimitedTime ? limit : std::clamp(limit, 0, 600);
+  return limit == stage::kUnlimitedTime ? limit : std::clamp(limit, 0, stage::kMaxTimeLimit);
 }
 
 }  // namespace
@@ -37,28 +39,31 @@ void PlaySession::SetUpCamera(const stage::StageSettings& s, int widthChips, int
   CameraAxis& cx = world_.cameraX;
   cx = CameraAxis{};
   cx.axis = 0;
-  cx.view = 640;
+  cx.view = stage::kScreenWidthPixels;
   cx.marginCells = widthChips / 2;
-  cx.mapPixels = 2 * widthChips * 32;
+  cx.mapPixels = 2 * widthChips * kChipPixels;
   cx.mapCells = 2 * widthChips;
   cx.mapShift = world_.blocks.Shift();
-  cx.nearEdge = cx.marginCells * 32;
-  cx.farEdge = std::max(0, (cx.mapCells - cx.marginCells) * 32);
+  cx.nearEdge = cx.marginCells * kChipPixels;
+  cx.farEdge = std::max(0, (cx.mapCells - cx.marginCells) * kChipPixels);
   cx.minimum = s.scrollMinX == kNoLimit ? cx.nearEdge : Limit(cx.nearEdge + Cells(s.scrollMinX));
-  cx.maximum = s.scrollMaxX == kNoLimit ? cx.farEdge : Limit(cx.nearEdge + Cells(s.scrollMaxX) + 640);
+  cx.maximum = s.scrollMaxX == kNoLimit ? cx.farEdge
+                                        : Limit(cx.nearEdge + Cells(s.scrollMaxX) + stage::kScreenWidthPixels);
   cx.maximum = std::max(cx.maximum, cx.minimum);
 
   CameraAxis& cy = world_.cameraY;
   cy = CameraAxis{};
   cy.axis = 1;
-  cy.view = 480;
-  cy.marginCells = 10;
-  cy.mapPixels = rows * 32 + 640;
-  cy.mapCells = rows + 20;
-  cy.nearEdge = 320;
-  cy.farEdge = std::max(0, (rows + 20 - 10) * 32);
-  cy.minimum = s.scrollMinY == kNoLimit ? 320 : Limit(Cells(s.scrollMinY) + 320);
-  cy.maximum = s.scrollMaxY == kNoLimit ? cy.farEdge : Limit(Cells(s.scrollMaxY) + 800);
+  cy.view = stage::kScreenHeightPixels;
+  cy.marginCells = objects::kMarginRows;
+  cy.mapPixels = rows * kChipPixels + 2 * objects::kMarginPixels;
+  cy.mapCells = rows + 2 * objects::kMarginRows;
+  cy.nearEdge = objects::kMarginPixels;
+  cy.farEdge = std::max(0, (rows + objects::kMarginRows) * kChipPixels);
+  cy.minimum = s.scrollMinY == kNoLimit ? objects::kMarginPixels : Limit(Cells(s.scrollMinY) + objects::kMarginPixels);
+  cy.maximum = s.scrollMaxY == kNoLimit
+                   ? cy.farEdge
+                   : Limit(Cells(s.scrollMaxY) + objects::kMarginPixels + stage::kScreenHeightPixels);
   cy.maximum = std::max(cy.maximum, cy.minimum);
 
   cx.SetAutoScroll(s.autoScrollX, world_.units.nd);
@@ -71,7 +76,7 @@ void PlaySession::CopyBlocks(const stage::StageMap& map) {
     for (int col = 0; col < map.Width(); ++col) {
       stage::BlockDef block = map.Block(map.IndexOf(col, row));
       BlockMap::SetAppearMask(block, BlockMap::MaskOfFlag(block.appearFlag));
-      world_.blocks.Set(world_.blocks.IndexOf(col + margin, row + 10), block);
+      world_.blocks.Set(world_.blocks.IndexOf(col + margin, row + objects::kMarginRows), block);
     }
 }
 
@@ -80,8 +85,8 @@ void PlaySession::CentreCamera() {
     pos = std::min(pos, static_cast<double>(a.maximum - a.view));
     a.pos = std::max(pos, static_cast<double>(a.minimum));
   };
-  centre(world_.cameraX, player_.x + player_.width / 2 - 320);
-  centre(world_.cameraY, player_.y + player_.height / 2 - 240);
+  centre(world_.cameraX, player_.x + player_.width / 2 - stage::kScreenWidthPixels / 2);
+  centre(world_.cameraY, player_.y + player_.height / 2 - stage::kScreenHeightPixels / 2);
 }
 
 objects::Enemy* PlaySession::CreateCharacters(const stage::CharDef& placed, int col, int row,

@@ -7,6 +7,7 @@
 #include "objects/BlockCollision.h"
 #include "objects/Construction.h"
 #include "objects/EnemySteering.h"
+#include "stage/StageSettings.h"
 
 namespace vh::game {
 
@@ -14,8 +15,8 @@ using objects::Placement;
 
 namespace {
 
-constexpr int kCharacterSize = 32;
-constexpr int kItemSize = 32;
+constexpr int kCharacterSize = stage::kChipPixels;
+constexpr int kItemSize = stage::kChipPixels;
 constexpr int kFirstSummonedCharacter = 2;   // entry 1 is the player
 constexpr int kLastEntry = stage::kPaletteEntryCount - 1;
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "objects/Physics.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
@@ -22,7 +23,7 @@ constexpr std::array<std::optional<SoundId>, 27> kShotSounds{
 // has no speed rather than a division by zero.
 double MoveASpeed(const stage::ActionDef& d, const Units& u) {
   if (d.useDuration == 0) return 0.0;
-  return ((d.impact * 32) / 2) / (d.useDuration * 6.0) / u.nd;
+  return ((d.impact * stage::kChipPixels) / 2) / (d.useDuration * 6.0) / u.nd;
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ ActionSlot MakeSlot(const stage::ActionDef& def, const Units& u, bool player) {
   s.period = def.useDuration != 0 ? 6 * u.n : 0;
   s.speed = def.speed / u.nd;
   s.maxSpeed = def.maxSpeed / u.nd;
-  s.warpDistance = (def.useDuration * 32) / 2;
+  s.warpDistance = (def.useDuration * stage::kChipPixels) / 2;
   switch (def.actionType) {
     case kActionJump: s.speed = JumpVelocity(u, def.useDuration, player); break;
     case kActionMoveA: s.speed = MoveASpeed(def, u); break;

@@ -1,4 +1,5 @@
 #include "objects/Aiming.h"
+#include "stage/StageSettings.h"
 
 #include <cmath>
 
@@ -18,7 +19,7 @@ Point BodyCentre(const GameObject& o) { return {o.x + o.width / 2.0, o.y + o.hei
 // the upper margin.
 Point SpriteCentre(const GameObject& o, const World& w) {
   return {(o.screenLeft + o.screenRight) / 2.0 + w.cameraX.pos,
-          (o.screenTop + o.screenBottom) / 2.0 + 320};
+          (o.screenTop + o.screenBottom) / 2.0 + kMarginPixels};
 }
 
 void FaceByVx(GameObject& self) {

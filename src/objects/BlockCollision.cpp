@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "objects/Trunc.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
@@ -24,7 +25,7 @@ Outcome Resolve(const Character& c, int cls) {
 
 int ClassOf(const Character& c, const World& w, int cell) { return w.BlockClassAt(cell, c.faction); }
 
-int Mod32(int v) { return v % 32; }
+int Mod32(int v) { return v % stage::kChipPixels; }
 
 struct Probe {
   int cell;
@@ -128,7 +129,7 @@ void HitCeiling(Character& c, World& w) {
   c.ceilingHit = 1;
   c.vy = 0;
   c.inertiaVy = 0;
-  c.y += 32 - Mod32(Trunc(c.y));
+  c.y += stage::kChipPixels - Mod32(Trunc(c.y));
   c.SettleY(w);
 }
 
@@ -139,7 +140,7 @@ int PushLeftSide(Character& c, World& w) {
   if (o == kPush) {
     c.blockedLeft = 1;
     c.inertiaVx = 0;
-    c.x += 32 - Mod32(x);
+    c.x += stage::kChipPixels - Mod32(x);
     c.SettleX(w);
   }
   return 0;
@@ -294,9 +295,9 @@ void ScreenWallX(Player& p, World& w) {
     p.blockedLeft = 1;
     p.x = w.cameraX.pos;
     p.SettleX(w);
-  } else if (p.screenRight - p.drawOffsetX + 1 > 639) {
+  } else if (p.screenRight - p.drawOffsetX + 1 > stage::kScreenWidthPixels - 1) {
     p.blockedRight = 1;
-    p.x = w.cameraX.pos + 640 - p.width - 1;
+    p.x = w.cameraX.pos + stage::kScreenWidthPixels - p.width - 1;
     p.SettleX(w);
   }
 }
@@ -308,9 +309,9 @@ int ScreenWallY(Player& p, World& w) {
     p.blockedUp = 1;
     p.y = w.cameraY.pos;
     p.SettleY(w);
-  } else if (p.screenBottom - p.drawOffsetY + 1 > 479) {
+  } else if (p.screenBottom - p.drawOffsetY + 1 > stage::kScreenHeightPixels - 1) {
     p.blockedDown = 1;
-    p.y = w.cameraY.pos + 480 - p.height - 1;
+    p.y = w.cameraY.pos + stage::kScreenHeightPixels - p.height - 1;
     p.SettleY(w);
     if (!p.flying) return kPushDies;
   }

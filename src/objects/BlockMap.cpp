@@ -66,7 +66,7 @@ void BlockMap::SetAppearMask(stage::BlockDef& block, uint32_t mask) {
 }
 
 uint32_t BlockMap::MaskOfFlag(int flag) {
-  return flag >= 1 && flag <= 32 ? uint32_t{1} << (flag - 1) : 0;
+  return flag >= 1 && flag <= kSwitchFlagCount ? uint32_t{1} << (flag - 1) : 0;
 }
 
 int BlockMap::ClassOf(const stage::BlockDef& block, int faction, uint32_t activeFlags) {

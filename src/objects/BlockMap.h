@@ -18,6 +18,9 @@
 
 namespace vh::objects {
 
+// The switch flags, numbered from 1, one bit each of the active flag mask.
+inline constexpr int kSwitchFlagCount = 32;
+
 // What a cell is to an object of one faction; a higher class wins a probe.
 enum BlockClass : int { kPassable = 0, kDeadly = 1, kSolid = 2 };
 
@@ -46,7 +49,7 @@ class BlockMap {
 
   static uint32_t AppearMask(const stage::BlockDef& block);
   static void SetAppearMask(stage::BlockDef& block, uint32_t mask);
-  // 0 when the flag byte is 0, else 1 << (flag - 1); flags outside 1..32 give 0.
+  // 0 when the flag byte is 0, else 1 << (flag - 1); flags outside 1..kSwitchFlagCount give 0.
   static uint32_t MaskOfFlag(int flag);
 
   static int ClassOf(const stage::BlockDef& block, int faction, uint32_t activeFlags);

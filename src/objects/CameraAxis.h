@@ -4,13 +4,19 @@
 
 #include <cstdint>
 
+#include "stage/StageSettings.h"
+
 namespace vh::objects {
+
+// The runtime map has this many empty rows above the stage and as many below.
+inline constexpr int32_t kMarginRows = 10;
+inline constexpr int32_t kMarginPixels = kMarginRows * stage::kChipPixels;
 
 struct CameraAxis {
   double pos = 0.0;
   int32_t clamped = 0;
   int32_t axis = 0;         // 0 horizontal, 1 vertical
-  int32_t view = 640;
+  int32_t view = stage::kScreenWidthPixels;
   int32_t minimum = 0;
   int32_t maximum = 0;      // largest pos + view
   int32_t nearEdge = 0;     // first stage pixel

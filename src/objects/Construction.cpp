@@ -71,8 +71,8 @@ void InitCharacterCommon(Character& c, const stage::CharDef& def, const Units& u
 
 // Places a character's body at a stage cell, as at the stage set-up.
 void PlaceAtCell(Character& c, World& world, int col, int row) {
-  c.x = (col + world.cameraX.marginCells) * 32 + c.baseDrawOffsetX * 1.0 + 0.5;
-  c.y = (row + world.cameraY.marginCells) * 32 + c.baseDrawOffsetY;
+  c.x = (col + world.cameraX.marginCells) * kChipPixels + c.baseDrawOffsetX * 1.0 + 0.5;
+  c.y = (row + world.cameraY.marginCells) * kChipPixels + c.baseDrawOffsetY;
   const int s = c.def.giantScale;
   c.x -= (s - 1) * (c.baseWidth >> 1);
   c.y -= (s - 1) * c.baseHeight;
@@ -140,7 +140,7 @@ void ApplyPlayerFlightShape(Player& p, bool scaled) {
   ApplyFlightType(p, FlightOf(p.def));
   p.width = p.baseWidth = 16;
   p.baseDrawOffsetX = p.baseDrawOffsetY = 8;
-  p.baseDrawWidth = p.baseDrawHeight = 32;
+  p.baseDrawWidth = p.baseDrawHeight = kSpritePixels;
   if (p.flying) {
     p.baseHeight = 16;
     SetRects(p, {0, 2, 16, 12}, {7, 6, 2, 4});
@@ -150,13 +150,13 @@ void ApplyPlayerFlightShape(Player& p, bool scaled) {
   }
   p.height = p.baseHeight;
   p.drawOffsetX = p.drawOffsetY = 8;
-  p.drawWidth = p.drawHeight = 32;
+  p.drawWidth = p.drawHeight = kSpritePixels;
   if (!scaled) return;
   const int s = p.def.giantScale;
   p.width = 16 * s;
   p.height = p.baseHeight * s;
   p.drawOffsetX = p.drawOffsetY = 8 * s;
-  p.drawWidth = p.drawHeight = 32 * s;
+  p.drawWidth = p.drawHeight = kSpritePixels * s;
   const IntRect c = p.baseContactRect, h = p.baseHitRect;
   p.contactRect = {0, c.dy * s, 16 * s, c.height * s};
   p.hitRect = {7 * s, h.dy * s, 2 * s, h.height * s};
@@ -210,7 +210,8 @@ void InitEnemy(Enemy& e, World& world, int32_t id, const stage::CharDef& def, in
   const Units& u = world.units;
   InitCharacterCommon(e, def, u);
   const bool block = def.becomesBlock == 1;
-  const IntRect draw = block ? IntRect{0, 0, kSpritePixels, kSpritePixels} : IntRect{8, 2, kSpritePixels, kSpritePixels};
+  const IntRect draw =
+      block ? IntRect{0, 0, kSpritePixels, kSpritePixels} : IntRect{8, 2, kSpritePixels, kSpritePixels};
   InitBody(e, {.party = Party::kEnemy,
                .faction = def.faction,
                .graphic = def.graphic,
@@ -274,11 +275,11 @@ void InitItem(Item& item, int32_t id, const stage::ItemDef& def, std::string_vie
 }
 
 void PlaceItem(Item& item, World& world, int col, int row) {
-  item.x = (col + world.cameraX.marginCells) * 32 + item.drawOffsetX;
+  item.x = (col + world.cameraX.marginCells) * kChipPixels + item.drawOffsetX;
   item.ClampX(world, kClampMap);
-  item.y = (row + 10) * 32 + item.drawOffsetY;
+  item.y = (row + kMarginRows) * kChipPixels + item.drawOffsetY;
   item.ClampY(world, kClampMap);
-  item.screenTop = Trunc(item.y) - item.drawOffsetY - 320;
+  item.screenTop = Trunc(item.y) - item.drawOffsetY - kMarginPixels;
   item.screenBottom = item.screenTop + item.drawHeight;
 }
 

@@ -5,12 +5,13 @@
 #include <cstdlib>
 
 #include "objects/Trunc.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
 namespace {
 
-constexpr int kCell = 32;
+constexpr int kCell = stage::kChipPixels;
 
 bool SolidCell(const Enemy& e, const World& w, int col, int row) {
   if (col < 0 || row < 0 || col >= w.blocks.WidthCells() || row >= w.blocks.HeightCells())

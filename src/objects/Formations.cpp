@@ -20,22 +20,24 @@ bool Horizontal(const SpawnShape& shape) {
 
 // Velocity of speed s straight along the direction.
 Placement Straight(const SpawnShape& shape, int sign, int s) {
-  if (Horizontal(shape)) return {0, 0, double(sign * s), 0};
-  return {0, 0, 0, double(sign * s)};
+  if (Horizontal(shape)) return {.vx = double(sign * s)};
+  return {.vy = double(sign * s)};
 }
 
 // Velocity of speed s along an angle (0 right, 90 up; screen y grows down).
-Placement Along(double degrees, double s) { return {0, 0, s * CosDegrees(degrees), -s * SinDegrees(degrees)}; }
+Placement Along(double degrees, double s) {
+  return {.vx = s * CosDegrees(degrees), .vy = -s * SinDegrees(degrees)};
+}
 
 // The point at the front of the owner: the front coordinate along the
 // direction, centred on the owner across it.
 Placement AtFront(const SpawnOrigin& o, const SpawnShape& shape, const FrontPoint& front) {
-  if (Horizontal(shape)) return {double(front.at), double(o.centreY - shape.height / 2), 0, 0};
-  return {double(o.centreX - shape.width / 2), double(front.at), 0, 0};
+  if (Horizontal(shape)) return {.x = double(front.at), .y = double(o.centreY - shape.height / 2)};
+  return {.x = double(o.centreX - shape.width / 2), .y = double(front.at)};
 }
 
 bool Emit(const PlacementSink& sink, double x, double y, const Placement& v) {
-  return sink({x, y, v.vx, v.vy});
+  return sink({.x = x, .y = y, .vx = v.vx, .vy = v.vy});
 }
 
 void LineAcross(const SpawnRule& r, const SpawnOrigin& o, const SpawnShape& shape, const PlacementSink& sink) {

@@ -4,6 +4,7 @@
 
 #include "objects/Trunc.h"
 #include "objects/World.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
@@ -102,7 +103,7 @@ void GameObject::ComputeScreenRect(const World& world) {
 
 bool GameObject::InView(const World& world) const {
   const double cx = world.cameraX.pos, cy = world.cameraY.pos;
-  return right >= cx && cx + 640 > x && bottom >= cy && cy + 480 > y;
+  return right >= cx && cx + stage::kScreenWidthPixels > x && bottom >= cy && cy + stage::kScreenHeightPixels > y;
 }
 
 }  // namespace vh::objects

@@ -5,6 +5,7 @@
 #include "objects/Construction.h"
 #include "objects/Item.h"
 #include "objects/Trunc.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
@@ -23,14 +24,14 @@ void ApplySize(Player& p, World& w, int scale) {
 
 // Pushes out of blocks after a change of body, nearer cell side first.
 void RepushByPosition(Player& p, World& w) {
-  if (Trunc(p.x) % 32 < 16) {
+  if (Trunc(p.x) % stage::kChipPixels < stage::kChipPixels / 2) {
     PushLeftSide(p, w);
     PushRightSide(p, w);
   } else {
     PushRightSide(p, w);
     PushLeftSide(p, w);
   }
-  if (Trunc(p.y) % 32 < 16) {
+  if (Trunc(p.y) % stage::kChipPixels < stage::kChipPixels / 2) {
     PushCeiling(p, w);
     PushFloor(p, w);
   } else {
@@ -75,12 +76,12 @@ bool SetFlight(Player& p, World& w, FlightType flight) {
 void ItemWarp(Player& p, World& w, const stage::ItemDef& item) {
   const int s = p.def.giantScale;
   if (item.warpX != -1) {
-    p.x = (item.warpX + w.cameraX.marginCells) * 32 + p.baseDrawOffsetX + 0.5;
+    p.x = (item.warpX + w.cameraX.marginCells) * stage::kChipPixels + p.baseDrawOffsetX + 0.5;
     p.x -= (s - 1) * (p.baseWidth >> 1);
     p.SettleX(w);
   }
   if (item.warpY != -1) {
-    p.y = (item.warpY + w.cameraY.marginCells) * 32 + p.baseDrawOffsetY;
+    p.y = (item.warpY + w.cameraY.marginCells) * stage::kChipPixels + p.baseDrawOffsetY;
     p.y -= (s - 1) * p.baseHeight;
     p.SettleY(w);
   }

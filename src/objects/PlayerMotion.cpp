@@ -4,13 +4,14 @@
 #include "objects/Player.h"
 #include "objects/Trunc.h"
 #include "objects/World.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
 ScreenPos Player::PlayerScreenPosIn(const World& world) const {
   ScreenPos at = ScreenPosIn(world);
   const CameraAxis& cam = world.cameraX;
-  if (cam.Follows() && cam.Inside()) at.left = 320 - (drawWidth >> 1);
+  if (cam.Follows() && cam.Inside()) at.left = stage::kScreenWidthPixels / 2 - (drawWidth >> 1);
   return at;
 }
 

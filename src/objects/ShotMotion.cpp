@@ -8,6 +8,7 @@
 #include "objects/Oscillators.h"
 #include "objects/Physics.h"
 #include "objects/Trunc.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
@@ -19,9 +20,13 @@ constexpr int kWaveDegreesPerFrame = 3;
 // A wave that starts upwards begins half a period (180 degrees) in.
 constexpr int kWaveUpStartFrames = 180 / kWaveDegreesPerFrame;
 // How far out of view an enemy shot may fly before it is gone.
-constexpr int kEnemyMarginX = 640;
-constexpr int kEnemyMarginY = 480;
-constexpr int kCell = 32;
+constexpr int kEnemyMarginX = stage::kScreenWidthPixels;
+constexpr int kEnemyMarginY = stage::kScreenHeightPixels;
+constexpr int kCell = stage::kChipPixels;
+// The body of a projectile, and of a sword swing, at scale 1.
+constexpr int kProjectileSize = 16;
+constexpr int kSwordWidth = kCell;
+constexpr int kSwordHeight = 24;
 
 bool IsWave(const Shot& s) {
   return s.shotDef.moveType == kShotWaveUp || s.shotDef.moveType == kShotWaveDown;
@@ -80,12 +85,12 @@ void InitShot(Shot& shot, int32_t id, const Character& owner, const stage::Actio
   shot.isProjectile = def.actionType != kActionSword ? 1 : 0;
   shot.party = owner.party;
   shot.id = id;
-  shot.faction = def.faction == -1 ? owner.def.faction : def.faction;
+  shot.faction = def.faction == stage::kOwnerFaction ? owner.def.faction : def.faction;
   shot.graphic = def.graphic;
   shot.anim.table = ShotPoses();
   shot.anim.SetPose(shot.isProjectile);
-  if (shot.isProjectile) SetSize(shot, 16, 16, ShotScale(def));
-  else SetSize(shot, 32, 24, ShotScale(def));
+  if (shot.isProjectile) SetSize(shot, kProjectileSize, kProjectileSize, ShotScale(def));
+  else SetSize(shot, kSwordWidth, kSwordHeight, ShotScale(def));
   shot.facing = vx > 0 ? 1 : 0;
   shot.flying = 1;
   shot.blockMode = BlockMode::kPasses;

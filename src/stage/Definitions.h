@@ -17,6 +17,8 @@ inline constexpr int kActionSlotCount = 12;
 inline constexpr int kBlockParamCount = 8;
 inline constexpr int kRecordParamCount = 23;  // characters and items
 inline constexpr int kActionParamCount = 25;
+// An action faction that gives the shots their owner's faction.
+inline constexpr int8_t kOwnerFaction = -1;
 
 // A character's kind byte.
 enum CharKind : int8_t { kCharNone = 0, kCharPlayer = 1, kCharEnemy = 2 };

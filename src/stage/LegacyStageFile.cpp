@@ -185,7 +185,7 @@ void RemapAction(ActionDef& action) {
   if (type > 3) type = type + 1 > 6 ? type + 2 : type + 1;
   action.actionType = static_cast<int8_t>(type);
   if (action.actionType != 5 && action.impact > 10) action.impact = 10;
-  action.faction = -1;
+  action.faction = kOwnerFaction;
 }
 
 void RemapBlock(BlockDef& block) {

@@ -30,6 +30,11 @@ inline constexpr int kMaxHitTestLevel = 19;
 // whole screen (20 x 15 chips) still fits in the map.
 inline constexpr int kScreenWidthChips = 20;
 inline constexpr int kScreenHeightChips = 15;
+// The screen the stage is seen through.
+inline constexpr int kScreenWidthPixels = kScreenWidthChips * kChipPixels;
+inline constexpr int kScreenHeightPixels = kScreenHeightChips * kChipPixels;
+// The longest time limit in seconds; kUnlimitedTime is one more.
+inline constexpr int kMaxTimeLimit = kUnlimitedTime - 1;
 
 struct StageSettings {
   int32_t backgroundIndex;       // 0

@@ -230,7 +230,8 @@ TEST_F(SilentSoundTest, WithoutOutputEverythingIsANoOpAndPlaysAreRecorded) {
   ReleaseSound(*sound);
   EXPECT_TRUE(device->calls.empty());
   EXPECT_TRUE(diagnostics.debugLines.empty());
-  EXPECT_EQ(sound->Plays(), (std::vector<SoundPlay>{{12, SoundId::kDecide}, {12, SoundId::kJump}, {40, SoundId::kDecide}}));
+  EXPECT_EQ(sound->Plays(),
+            (std::vector<SoundPlay>{{12, SoundId::kDecide}, {12, SoundId::kJump}, {40, SoundId::kDecide}}));
 }
 
 // The application's way: the context built on a headless platform.

@@ -77,7 +77,7 @@ game::PlayProgress UserStageProgress(const base::DataFolder& data) {
   stage::ConstructionConfig config;
   stage::ReadConstructionConfig(data.ConstructionFile(), config);
   game::PlayProgress progress;
-  progress.world = -2;
+  progress.world = game::kUserStageWorld;
   progress.stage = 1;
   progress.startLives = config.livesUser;
   return progress;

@@ -10,8 +10,9 @@ namespace vh::app {
 
 namespace {
 
-// A run of `world` (1.. for normal worlds, -1 for hell stages, -2 for a user
-// file) from its first stage with the lives of its kind.
+// A run of `world` (1.. for normal worlds, game::kHellWorld, or
+// game::kUserStageWorld for a user file) from its first stage with the lives
+// of its kind.
 void BeginRun(AppState& app, int world, int stage, int lives) {
   game::PlayProgress& progress = app.run.progress;
   progress.world = world;
@@ -27,13 +28,13 @@ bool StartWorld(AppState& app, int world) {
 }
 
 bool StartHellStage(AppState& app, int stage) {
-  BeginRun(app, -1, stage, app.run.construction.livesHell);
+  BeginRun(app, game::kHellWorld, stage, app.run.construction.livesHell);
   app.run.userStage.reset();
   return LoadNumberedStage(app, app.data.root / "data" / ("地獄" + std::to_string(stage) + ".stg3p"));
 }
 
 bool StartUserFile(AppState& app, const std::filesystem::path& chosen) {
-  BeginRun(app, -2, 1, app.run.construction.livesUser);
+  BeginRun(app, game::kUserStageWorld, 1, app.run.construction.livesUser);
   const std::filesystem::path file = ChosenFile(app, chosen);
   if (!LoadUserStage(app, file)) return false;
   app.run.userStage = file;

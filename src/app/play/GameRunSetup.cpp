@@ -94,7 +94,7 @@ bool LoadUserStage(AppState& app, const std::filesystem::path& file) {
 void StartWithStage(AppState& app, const std::filesystem::path& file) {
   if (!LoadUserStage(app, file)) return;
   StartInGame(app, base::PlayMode::kEditMenu);
-  app.run.progress.world = -2;
+  app.run.progress.world = game::kUserStageWorld;
   app.run.progress.stage = 1;
   app.run.progress.startLives = app.run.construction.livesUser;
   app.run.testPlay = false;

@@ -21,7 +21,8 @@ constexpr double kFadeStep = 6.0;
 
 bool FrameDrawing::Draw(const GameFlow& flow, const FlowFrame& frame) {
   const objects::Player& player = flow.Session().Player();
-  if (frame.requests.stageSetUp && player.viewKind != objects::TerritoryKind::kAlways && !view::BuildDarknessMask(dd_, player)) return false;
+  const bool dark = player.viewKind != objects::TerritoryKind::kAlways;
+  if (frame.requests.stageSetUp && dark && !view::BuildDarknessMask(dd_, player)) return false;
   if (frame.drawView) {
     view::ViewPass pass;
     pass.play = frame.state == GameState::kPlay;
