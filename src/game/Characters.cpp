@@ -72,20 +72,20 @@ Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool
   if (!blockCharacter && e.riding) objects::FollowRidden(e, platforms_);
   objects::OpenEdges open;
   const objects::MoveResult acrossMove = e.MoveX(w);
-  const int acrossPush = objects::BlockPassX(e, w, open);
+  const objects::PushResult acrossPush = objects::BlockPassX(e, w, open);
   objects::ApplyGravity(e, w.units);
   const objects::MoveResult upDownMove = e.MoveY(w);
-  const int upDownPush = objects::BlockPassY(e, w, open);
+  const objects::PushResult upDownPush = objects::BlockPassY(e, w, open);
   bool crushed = false;
   if (!blockCharacter) {
-    const int platformContact = objects::PlatformCollision(e, w, platforms_);
+    const objects::PlatformResult platformContact = objects::PlatformCollision(e, w, platforms_);
     objects::RepushX(e, w, open);
     objects::RepushY(e, w, open);
-    crushed = platformContact == objects::kCrushed || (e.blockedLeft && e.blockedRight) ||
+    crushed = platformContact == objects::PlatformResult::kCrushed || (e.blockedLeft && e.blockedRight) ||
               (e.blockedUp && e.blockedDown);
   }
-  if (upDownPush == objects::kPushDies || upDownMove == objects::MoveResult::kFellOut ||
-      acrossPush == objects::kPushDies || crushed) {
+  if (upDownPush == objects::PushResult::kDies || upDownMove == objects::MoveResult::kFellOut ||
+      acrossPush == objects::PushResult::kDies || crushed) {
     w.PlaySound(base::SoundId::kDefeat);
     const Result result = Defeat(e, input);
     remove = result == Result::kClear;

@@ -176,14 +176,14 @@ Result PlaySession::UpdatePlayer(input::InputState& input) {
   if (p.riding) objects::FollowRidden(p, platforms_);
   p.MoveX(w);
   objects::ScreenWallX(p, w);
-  if (objects::BlockPassX(p, w) == objects::kPushDies) return Result::kMiss;
+  if (objects::BlockPassX(p, w) == objects::PushResult::kDies) return Result::kMiss;
   objects::ScreenWallX(p, w);
   objects::ApplyGravity(p, w.units);
   if (p.MoveY(w) == objects::MoveResult::kFellOut) return Result::kMiss;
-  if (objects::ScreenWallY(p, w) == objects::kPushDies) return Result::kMiss;
-  if (objects::BlockPassY(p, w) == objects::kPushDies) return Result::kMiss;
-  if (objects::ScreenWallY(p, w) == objects::kPushDies) return Result::kMiss;
-  if (objects::PlatformCollision(p, w, platforms_) == objects::kCrushed && !p.dead) {
+  if (objects::ScreenWallY(p, w) == objects::PushResult::kDies) return Result::kMiss;
+  if (objects::BlockPassY(p, w) == objects::PushResult::kDies) return Result::kMiss;
+  if (objects::ScreenWallY(p, w) == objects::PushResult::kDies) return Result::kMiss;
+  if (objects::PlatformCollision(p, w, platforms_) == objects::PlatformResult::kCrushed && !p.dead) {
     w.debugLog.emplace_back("Dead1");
     return Result::kMiss;
   }
@@ -201,9 +201,9 @@ Result PlaySession::UpdatePlayer(input::InputState& input) {
 // where the sub-step began and the player misses.
 Result PlaySession::PlayerSquash() {
   objects::Player& p = player_;
-  if ((p.blockedLeft || p.blockedRight) && objects::RepushX(p, world_) == objects::kPushDies)
+  if ((p.blockedLeft || p.blockedRight) && objects::RepushX(p, world_) == objects::PushResult::kDies)
     return Result::kMiss;
-  if ((p.blockedUp || p.blockedDown) && objects::RepushY(p, world_) == objects::kPushDies)
+  if ((p.blockedUp || p.blockedDown) && objects::RepushY(p, world_) == objects::PushResult::kDies)
     return Result::kMiss;
   if ((p.blockedLeft && p.blockedRight) || (p.blockedUp && p.blockedDown)) {
     world_.debugLog.push_back("Yasiyu.LRUD = " + std::to_string(p.blockedLeft) + "," +

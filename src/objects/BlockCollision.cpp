@@ -133,37 +133,37 @@ void HitCeiling(Character& c, World& w) {
   c.SettleY(w);
 }
 
-int PushLeftSide(Character& c, World& w) {
+PushResult PushLeftSide(Character& c, World& w) {
   const int x = Trunc(c.x);
   const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeSide(c, w, x)));
-  if (o == kDie) return kPushDies;
+  if (o == kDie) return PushResult::kDies;
   if (o == kPush) {
     c.blockedLeft = 1;
     c.inertiaVx = 0;
     c.x += stage::kChipPixels - Mod32(x);
     c.SettleX(w);
   }
-  return 0;
+  return PushResult::kHeld;
 }
 
-int PushRightSide(Character& c, World& w) {
+PushResult PushRightSide(Character& c, World& w) {
   const int r = Trunc(c.right);
   const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeSide(c, w, r)));
-  if (o == kDie) return kPushDies;
+  if (o == kDie) return PushResult::kDies;
   if (o == kPush) {
     c.blockedRight = 1;
     c.inertiaVx = 0;
     c.x -= Mod32(r) + 1;
     c.SettleX(w);
   }
-  return 0;
+  return PushResult::kHeld;
 }
 
-int PushCeiling(Character& c, World& w) {
+PushResult PushCeiling(Character& c, World& w) {
   const Outcome o = Resolve(c, ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.y))));
-  if (o == kDie) return kPushDies;
+  if (o == kDie) return PushResult::kDies;
   if (o == kPush) HitCeiling(c, w);
-  return 0;
+  return PushResult::kHeld;
 }
 
 // A player that stands takes the cell under its feet as the block it is on.
@@ -171,7 +171,7 @@ void TakeFeetCell(Character& c, const World& w) {
   if (c.party == Party::kPlayer) c.standingOn = ProbeFeet(c, w);
 }
 
-int PushFloor(Character& c, World& w) {
+PushResult PushFloor(Character& c, World& w) {
   const Probe floor = ProbeRow(c, w, Trunc(c.bottom));
   c.standingOn = floor.cell;
   const int cls = ClassOfProbed(c, w, floor);
@@ -181,79 +181,79 @@ int PushFloor(Character& c, World& w) {
       c.OnFallTimeout();
       c.airborne = 1;
     }
-    return 0;
+    return PushResult::kHeld;
   }
-  if (Resolve(c, cls) == kDie) return kPushDies;
+  if (Resolve(c, cls) == kDie) return PushResult::kDies;
   TakeFeetCell(c, w);
   Land(c, w);
-  return 0;
+  return PushResult::kHeld;
 }
 
 namespace {
 
-using Push = int (*)(Character&, World&);
+using Push = PushResult (*)(Character&, World&);
 
-// Both pushes always run; 2 if either gave 2.
-int Both(Character& c, World& w, Push first, Push second) {
-  const int a = first(c, w);
-  const int b = second(c, w);
-  return a == kPushDies || b == kPushDies ? kPushDies : 0;
+// Both pushes always run; the body dies if either push killed it.
+PushResult Both(Character& c, World& w, Push first, Push second) {
+  const PushResult a = first(c, w);
+  const PushResult b = second(c, w);
+  return a == PushResult::kDies || b == PushResult::kDies ? PushResult::kDies : PushResult::kHeld;
 }
 
 // The second push runs only when the first did not end the body.
-int Ordered(Character& c, World& w, Push first, Push second) {
-  if (first(c, w) == kPushDies) return kPushDies;
+PushResult Ordered(Character& c, World& w, Push first, Push second) {
+  if (first(c, w) == PushResult::kDies) return PushResult::kDies;
   return second(c, w);
 }
 
 }  // namespace
 
-int BlockPassX(Character& c, World& w) {
-  if (c.PassesBlocks()) return 0;
+PushResult BlockPassX(Character& c, World& w) {
+  if (c.PassesBlocks()) return PushResult::kHeld;
   if (c.flying && c.blockMode == BlockMode::kStopped) return Both(c, w, PushRightSide, PushLeftSide);
   return c.vx > 0 ? Ordered(c, w, PushRightSide, PushLeftSide)
                   : Ordered(c, w, PushLeftSide, PushRightSide);
 }
 
-int BlockPassY(Character& c, World& w) {
-  if (c.PassesBlocks()) return 0;
+PushResult BlockPassY(Character& c, World& w) {
+  if (c.PassesBlocks()) return PushResult::kHeld;
   c.standingOn = kNoCell;
   if (c.flying && c.blockMode == BlockMode::kStopped) return Both(c, w, PushFloor, PushCeiling);
   return c.vy > 0 ? Ordered(c, w, PushFloor, PushCeiling) : Ordered(c, w, PushCeiling, PushFloor);
 }
 
-int RepushX(Character& c, World& w) {
-  if (c.PassesBlocks()) return 0;
+PushResult RepushX(Character& c, World& w) {
+  if (c.PassesBlocks()) return PushResult::kHeld;
   return Both(c, w, PushRightSide, PushLeftSide);
 }
 
-int RepushY(Character& c, World& w) {
-  if (c.PassesBlocks()) return 0;
+PushResult RepushY(Character& c, World& w) {
+  if (c.PassesBlocks()) return PushResult::kHeld;
   const int floor = ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.bottom)));
   if (floor != kPassable) {
     if (floor == kDeadly) TakeFeetCell(c, w);
-    if (Resolve(c, floor) == kDie) return kPushDies;
+    if (Resolve(c, floor) == kDie) return PushResult::kDies;
     TakeFeetCell(c, w);
     Land(c, w);
   }
   const int ceiling = ClassOfProbed(c, w, ProbeRow(c, w, Trunc(c.y)));
   if (ceiling != kPassable) {
-    if (Resolve(c, ceiling) == kDie) return kPushDies;
+    if (Resolve(c, ceiling) == kDie) return PushResult::kDies;
     HitCeiling(c, w);
   }
-  return 0;
+  return PushResult::kHeld;
 }
 
 // A push that acts marks the body blocked on its side, so a pass that starts
 // unblocked and ends so, without a death, found only open cells. A pass that
 // read a fall-back must be repeated, so that every use of it is noted.
-int BlockPassX(Character& c, World& w, OpenEdges& open) {
+PushResult BlockPassX(Character& c, World& w, OpenEdges& open) {
   open.sidesOpen = false;
-  if (c.PassesBlocks()) return 0;
+  if (c.PassesBlocks()) return PushResult::kHeld;
   const bool clear = !c.blockedLeft && !c.blockedRight;
   const std::size_t noted = w.fallbacks.Count();
-  const int result = BlockPassX(c, w);
-  if (!clear || result != 0 || c.blockedLeft || c.blockedRight || w.fallbacks.Count() != noted) return result;
+  const PushResult result = BlockPassX(c, w);
+  if (!clear || result != PushResult::kHeld || c.blockedLeft || c.blockedRight || w.fallbacks.Count() != noted) return result;
   open.sidesOpen = true;
   open.sidesX = c.x;
   open.sidesRight = c.right;
@@ -261,13 +261,13 @@ int BlockPassX(Character& c, World& w, OpenEdges& open) {
   return result;
 }
 
-int BlockPassY(Character& c, World& w, OpenEdges& open) {
+PushResult BlockPassY(Character& c, World& w, OpenEdges& open) {
   open.rowsOpen = false;
-  if (c.PassesBlocks()) return 0;
+  if (c.PassesBlocks()) return PushResult::kHeld;
   const bool clear = !c.blockedUp && !c.blockedDown;
   const std::size_t noted = w.fallbacks.Count();
-  const int result = BlockPassY(c, w);
-  if (!clear || result != 0 || c.blockedUp || c.blockedDown || w.fallbacks.Count() != noted) return result;
+  const PushResult result = BlockPassY(c, w);
+  if (!clear || result != PushResult::kHeld || c.blockedUp || c.blockedDown || w.fallbacks.Count() != noted) return result;
   open.rowsOpen = true;
   open.rowsX = c.x;
   open.rowsRight = c.right;
@@ -276,15 +276,15 @@ int BlockPassY(Character& c, World& w, OpenEdges& open) {
   return result;
 }
 
-int RepushX(Character& c, World& w, const OpenEdges& open) {
-  if (open.sidesOpen && c.x == open.sidesX && c.right == open.sidesRight && Trunc(c.y) == open.sidesTop) return 0;
+PushResult RepushX(Character& c, World& w, const OpenEdges& open) {
+  if (open.sidesOpen && c.x == open.sidesX && c.right == open.sidesRight && Trunc(c.y) == open.sidesTop) return PushResult::kHeld;
   return RepushX(c, w);
 }
 
-int RepushY(Character& c, World& w, const OpenEdges& open) {
+PushResult RepushY(Character& c, World& w, const OpenEdges& open) {
   if (open.rowsOpen && c.x == open.rowsX && c.right == open.rowsRight && c.y == open.rowsY &&
       c.bottom == open.rowsBottom)
-    return 0;
+    return PushResult::kHeld;
   return RepushY(c, w);
 }
 
@@ -302,8 +302,8 @@ void ScreenWallX(Player& p, World& w) {
   }
 }
 
-int ScreenWallY(Player& p, World& w) {
-  if (!w.cameraY.ScrollsOrFixed() && !p.flying) return 0;
+PushResult ScreenWallY(Player& p, World& w) {
+  if (!w.cameraY.ScrollsOrFixed() && !p.flying) return PushResult::kHeld;
   p.ComputePlayerScreenRect(w);
   if (p.screenTop + p.drawOffsetY < 0) {
     p.blockedUp = 1;
@@ -313,9 +313,9 @@ int ScreenWallY(Player& p, World& w) {
     p.blockedDown = 1;
     p.y = w.cameraY.pos + stage::kScreenHeightPixels - p.height - 1;
     p.SettleY(w);
-    if (!p.flying) return kPushDies;
+    if (!p.flying) return PushResult::kDies;
   }
-  return 0;
+  return PushResult::kHeld;
 }
 
 }  // namespace vh::objects

@@ -1,7 +1,7 @@
 // Characters against the runtime block map: probes along the body's edges,
 // pushes back to the nearest cell boundary, landing, ceilings, deadly blocks,
 // bodies destroyed by blocks, and the screen-edge walls of the player.
-// Every push returns 0, or 2 when the character dies or is destroyed.
+// Every push tells whether the character died or was destroyed.
 #pragma once
 
 #include "objects/Character.h"
@@ -10,7 +10,8 @@
 
 namespace vh::objects {
 
-inline constexpr int kPushDies = 2;
+// What a push against the blocks did to the body.
+enum class PushResult { kHeld, kDies };
 
 // The cell under the feet that the player stands on.
 int ProbeFeet(const Character& c, const World& w);
@@ -20,17 +21,17 @@ bool OverlapsBlock(const Character& c, const World& w);
 // area between the stage edges of both camera axes.
 bool InsideMap(const GameObject& o, const World& w, bool whole);
 
-int PushLeftSide(Character& c, World& w);
-int PushRightSide(Character& c, World& w);
-int PushCeiling(Character& c, World& w);
-int PushFloor(Character& c, World& w);
+PushResult PushLeftSide(Character& c, World& w);
+PushResult PushRightSide(Character& c, World& w);
+PushResult PushCeiling(Character& c, World& w);
+PushResult PushFloor(Character& c, World& w);
 void Land(Character& c, World& w);
 void HitCeiling(Character& c, World& w);
 
-int BlockPassX(Character& c, World& w);
-int BlockPassY(Character& c, World& w);
-int RepushX(Character& c, World& w);
-int RepushY(Character& c, World& w);
+PushResult BlockPassX(Character& c, World& w);
+PushResult BlockPassY(Character& c, World& w);
+PushResult RepushX(Character& c, World& w);
+PushResult RepushY(Character& c, World& w);
 
 // What the block passes of one update found: whether each pushed nowhere
 // without reading a fall-back cell, and where the body stood. The blocks,
@@ -44,14 +45,14 @@ struct OpenEdges {
   int32_t sidesTop = 0;
   double rowsX = 0, rowsRight = 0, rowsY = 0, rowsBottom = 0;
 };
-int BlockPassX(Character& c, World& w, OpenEdges& open);
-int BlockPassY(Character& c, World& w, OpenEdges& open);
-int RepushX(Character& c, World& w, const OpenEdges& open);
-int RepushY(Character& c, World& w, const OpenEdges& open);
+PushResult BlockPassX(Character& c, World& w, OpenEdges& open);
+PushResult BlockPassY(Character& c, World& w, OpenEdges& open);
+PushResult RepushX(Character& c, World& w, const OpenEdges& open);
+PushResult RepushY(Character& c, World& w, const OpenEdges& open);
 
 // Only while the camera axis scrolls by itself or is fixed, or the player flies.
 void ScreenWallX(Player& p, World& w);
-// 2 when a walking player is pushed off the bottom of the screen.
-int ScreenWallY(Player& p, World& w);
+// Dies when a walking player is pushed off the bottom of the screen.
+PushResult ScreenWallY(Player& p, World& w);
 
 }  // namespace vh::objects

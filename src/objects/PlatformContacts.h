@@ -56,14 +56,14 @@ bool CornerSolid(const Character& c, const World& w, const Box& box);
 // platform that touches it.
 void ApplySideTargets(Character& c, World& w, const Targets& t);
 
-// Resolution of a flying body that blocks stop; 0, or 2 when blocks destroy it
-// and a platform touched it.
-int ResolveFlying(Character& c, World& w, const PlatformSet& platforms);
+// Resolution of a flying body that blocks stop; crushed when blocks destroy
+// it and a platform touched it.
+PlatformResult ResolveFlying(Character& c, World& w, const PlatformSet& platforms);
 // Resolution of a walking body; true when it landed on a platform.
 bool ResolveWalking(Character& c, World& w, const PlatformSet& platforms, const Box& entry);
 
-// Crush, set-back against blocks and the riding upkeep; 0 or 2.
-int FinalChecks(Character& c, World& w, const PlatformSet& platforms, const Box& entry,
-                bool wasRiding, bool landed);
+// Crush, set-back against blocks and the riding upkeep.
+PlatformResult FinalChecks(Character& c, World& w, const PlatformSet& platforms, const Box& entry,
+                           bool wasRiding, bool landed);
 
 }  // namespace vh::objects::platform

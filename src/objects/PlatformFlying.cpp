@@ -45,14 +45,14 @@ void SetBack(Character& c, World& w, const PlatformSet& platforms, const Target&
 
 }  // namespace
 
-int ResolveFlying(Character& c, World& w, const PlatformSet& platforms) {
+PlatformResult ResolveFlying(Character& c, World& w, const PlatformSet& platforms) {
   const Targets t = ScanFlying(c, w, platforms);
-  if (c.blockMode == BlockMode::kDestroyed) return t.Any() ? kCrushed : 0;
+  if (c.blockMode == BlockMode::kDestroyed) return t.Any() ? PlatformResult::kCrushed : PlatformResult::kNone;
   SetBack(c, w, platforms, t.left, true, 1, c.blockedLeft);
   SetBack(c, w, platforms, t.right, true, -1, c.blockedRight);
   SetBack(c, w, platforms, t.up, false, 1, c.blockedUp);
   SetBack(c, w, platforms, t.down, false, -1, c.blockedDown);
-  return 0;
+  return PlatformResult::kNone;
 }
 
 }  // namespace vh::objects::platform

@@ -65,14 +65,14 @@ void KeepRiding(Character& c, const World& w, const PlatformSet& platforms) {
 
 }  // namespace
 
-int FinalChecks(Character& c, World& w, const PlatformSet& platforms, const Box& entry,
-                bool wasRiding, bool landed) {
+PlatformResult FinalChecks(Character& c, World& w, const PlatformSet& platforms, const Box& entry,
+                           bool wasRiding, bool landed) {
   if ((c.blockedLeft && c.blockedRight) || (c.blockedUp && c.blockedDown) ||
       Buried(c, w, platforms, c.BodyBox()) || Buried(c, w, platforms, entry))
-    return kCrushed;
+    return PlatformResult::kCrushed;
   SetBackFromBlocks(c, w);
   if (wasRiding && !landed) KeepRiding(c, w, platforms);
-  return 0;
+  return PlatformResult::kNone;
 }
 
 }  // namespace platform
@@ -80,14 +80,14 @@ int FinalChecks(Character& c, World& w, const PlatformSet& platforms, const Box&
 // A body that neither rides nor touches a platform is left alone: its block
 // contacts are the squash rule's to judge, which puts a crushed player back
 // where the sub-step began.
-int PlatformCollision(Character& c, World& w, const PlatformSet& platforms) {
-  if (c.PassesBlocks()) return 0;
+PlatformResult PlatformCollision(Character& c, World& w, const PlatformSet& platforms) {
+  if (c.PassesBlocks()) return PlatformResult::kNone;
   const Box entry = c.BodyBox();
   const bool wasRiding = c.riding != 0;
-  if (!wasRiding && !OverlapsPlatform(c, w, platforms, entry, c.id)) return 0;
+  if (!wasRiding && !OverlapsPlatform(c, w, platforms, entry, c.id)) return PlatformResult::kNone;
   if (c.flying) {
-    const int result = platform::ResolveFlying(c, w, platforms);
-    if (result != 0) return result;
+    const PlatformResult result = platform::ResolveFlying(c, w, platforms);
+    if (result != PlatformResult::kNone) return result;
     return platform::FinalChecks(c, w, platforms, entry, wasRiding, false);
   }
   const bool landed = platform::ResolveWalking(c, w, platforms, entry);

@@ -9,11 +9,12 @@
 
 namespace vh::objects {
 
-inline constexpr int kCrushed = 2;
+// What the platforms did to a body: nothing lasting, or crushed it.
+enum class PlatformResult { kNone, kCrushed };
 
-// Runs after the body's vertical block collision; 0, or kCrushed when the
+// Runs after the body's vertical block collision; crushed when the
 // body is crushed (the player misses, a character is defeated).
-int PlatformCollision(Character& c, World& w, const PlatformSet& platforms);
+PlatformResult PlatformCollision(Character& c, World& w, const PlatformSet& platforms);
 
 // The second look along one axis (`vertical` or horizontal) when a push along
 // the other was refused: the body is set back out of the platforms touching

@@ -16,13 +16,13 @@ class BlockCollision : public testing::Test {
     w.Floor(12);
     InitPlayer(player, w.world, 0, test::PlayerDef(), 4, 11, {});
   }
-  // The moves and block passes of one sub-step; kPushDies when the body died.
-  int Step(Character& c) {
+  // The moves and block passes of one sub-step; dies when the body died.
+  PushResult Step(Character& c) {
     c.ClearBlocked();
     c.MoveX(w.world);
-    if (BlockPassX(c, w.world) == kPushDies) return kPushDies;
+    if (BlockPassX(c, w.world) == PushResult::kDies) return PushResult::kDies;
     ApplyGravity(c, w.world.units);
-    if (c.MoveY(w.world) == MoveResult::kFellOut) return kPushDies;
+    if (c.MoveY(w.world) == MoveResult::kFellOut) return PushResult::kDies;
     return BlockPassY(c, w.world);
   }
   void Settle(Character& c, int subSteps) {
@@ -85,13 +85,13 @@ TEST_F(BlockCollision, AHeadOnACeilingStopsAtTheNextCellBoundary) {
 
 TEST_F(BlockCollision, DeadlyFloorKillsThePlayerButCarriesAnEnemy) {
   w.Solid(4, 12, kDeadly);
-  int result = 0;
-  for (int i = 0; i < 40 && result == 0; ++i) result = Step(player);
-  EXPECT_EQ(result, kPushDies);
+  PushResult result = PushResult::kHeld;
+  for (int i = 0; i < 40 && result == PushResult::kHeld; ++i) result = Step(player);
+  EXPECT_EQ(result, PushResult::kDies);
 
   w.Solid(10, 12, kDeadly);
   Enemy e = MakeEnemy(test::EnemyDef(), 10, 11);
-  for (int i = 0; i < 40; ++i) ASSERT_EQ(Step(e), 0);
+  for (int i = 0; i < 40; ++i) ASSERT_EQ(Step(e), PushResult::kHeld);
   EXPECT_EQ(Trunc(e.bottom), w.RowY(12) - 1);
   EXPECT_EQ(e.airborne, 0);
 }
@@ -130,12 +130,12 @@ TEST_F(BlockCollision, FlightTypesDecideWhatBlocksDoToAnEnemy) {
   def.flight = 3;  // destroyed by blocks
   Enemy destroyed = MakeEnemy(def, 4, 11);
   destroyed.vy = 1;
-  EXPECT_EQ(Step(destroyed), kPushDies);
+  EXPECT_EQ(Step(destroyed), PushResult::kDies);
 
   def.flight = 1;  // passes through
   Enemy ghost = MakeEnemy(def, 4, 11);
   ghost.vy = 3;
-  for (int i = 0; i < 30; ++i) ASSERT_EQ(Step(ghost), 0);
+  for (int i = 0; i < 30; ++i) ASSERT_EQ(Step(ghost), PushResult::kHeld);
   EXPECT_GT(ghost.y, w.RowY(12));
   EXPECT_EQ(ghost.blockedDown, 0);
 }
@@ -178,7 +178,7 @@ TEST_F(BlockCollision, ARepushTriesTheRightSideFirst) {
   player.x = w.ColX(4) + 4;
   player.ClampX(w.world, kClampStage);
   player.ClearBlocked();
-  EXPECT_EQ(RepushX(player, w.world), 0);
+  EXPECT_EQ(RepushX(player, w.world), PushResult::kHeld);
   EXPECT_EQ(player.blockedRight, 1);
   EXPECT_EQ(player.blockedLeft, 0);
   EXPECT_EQ(player.right, w.ColX(4) - 1);
@@ -191,12 +191,12 @@ TEST_F(BlockCollision, ARepushWithOpenEdgesStillPushesABodyThatMovedIntoAWall) {
   w.Solid(6, 11);
   player.ClearBlocked();
   OpenEdges open;
-  EXPECT_EQ(BlockPassX(player, w.world, open), 0);
-  EXPECT_EQ(BlockPassY(player, w.world, open), 0);
+  EXPECT_EQ(BlockPassX(player, w.world, open), PushResult::kHeld);
+  EXPECT_EQ(BlockPassY(player, w.world, open), PushResult::kHeld);
   EXPECT_TRUE(open.sidesOpen);
   player.x = w.ColX(6) + 4;
   player.ClampX(w.world, kClampStage);
-  EXPECT_EQ(RepushX(player, w.world, open), 0);
+  EXPECT_EQ(RepushX(player, w.world, open), PushResult::kHeld);
   EXPECT_EQ(player.blockedRight, 1);
   EXPECT_EQ(player.right, w.ColX(6) - 1);
 }
@@ -209,11 +209,11 @@ TEST_F(BlockCollision, APassThatReadOutsideTheMapIsRepeatedByTheRepush) {
   player.bottom = player.y + player.height - 1;
   player.ClearBlocked();
   OpenEdges open;
-  EXPECT_EQ(BlockPassY(player, w.world, open), 0);
+  EXPECT_EQ(BlockPassY(player, w.world, open), PushResult::kHeld);
   EXPECT_FALSE(open.rowsOpen);
   const std::size_t noted = w.world.fallbacks.Count();
   EXPECT_GT(noted, 0u);
-  EXPECT_EQ(RepushY(player, w.world, open), 0);
+  EXPECT_EQ(RepushY(player, w.world, open), PushResult::kHeld);
   EXPECT_GT(w.world.fallbacks.Count(), noted);
 }
 

@@ -44,7 +44,7 @@ class Platforms : public testing::Test {
   }
   // One sub-step in the frame's order: the platforms move first, then the
   // body follows the one it rides, moves, and meets blocks and platforms.
-  int Step(Character& c) {
+  PlatformResult Step(Character& c) {
     for (Enemy& p : list) {
       p.SavePosition();
       p.x += p.vx;
@@ -108,7 +108,7 @@ TEST_F(Platforms, ARiderMovesWithItsPlatform) {
     const double dx = player.x - p.x, dy = player.y - p.y;
     for (int i = 0; i < 20; ++i) {
       player.vx = 0;
-      ASSERT_EQ(Step(player), 0);
+      ASSERT_EQ(Step(player), PlatformResult::kNone);
     }
     EXPECT_NEAR(player.x - p.x, dx, 1e-9);
     EXPECT_NEAR(player.y - p.y, dy, 1e-9);
@@ -136,7 +136,7 @@ TEST_F(Platforms, OnlyAFastFallIntoTheUpperHalfIsALanding) {
     player.SettleY(w.world);
     player.vx = 0;
     player.vy = k.vy;
-    EXPECT_EQ(PlatformCollision(player, w.world, platforms), 0);
+    EXPECT_EQ(PlatformCollision(player, w.world, platforms), PlatformResult::kNone);
     EXPECT_EQ(player.riding, k.riding);
     EXPECT_EQ(player.blockedRight, k.blockedRight);
     if (k.riding) EXPECT_EQ(player.bottom, p.y - 1);
@@ -149,12 +149,13 @@ TEST_F(Platforms, OnlyAFastFallIntoTheUpperHalfIsALanding) {
 TEST_F(Platforms, AFlyingBodyTouchingAPlatformByItsBlockMode) {
   struct Case {
     BlockMode blockMode;
-    int result;
+    PlatformResult result;
     double right;  // after the collision
   };
   const Enemy& p = AddPlatform(w.ColX(10), w.RowY(8));
-  for (const Case k : {Case{BlockMode::kPasses, 0, p.x + 3}, Case{BlockMode::kStopped, 0, p.x - 1},
-                       Case{BlockMode::kDestroyed, kCrushed, p.x + 3}}) {
+  for (const Case k : {Case{BlockMode::kPasses, PlatformResult::kNone, p.x + 3},
+                       Case{BlockMode::kStopped, PlatformResult::kNone, p.x - 1},
+                       Case{BlockMode::kDestroyed, PlatformResult::kCrushed, p.x + 3}}) {
     SCOPED_TRACE(testing::Message() << "blockMode " << static_cast<int>(k.blockMode));
     player.flying = 1;
     player.blockMode = k.blockMode;
@@ -175,7 +176,7 @@ TEST_F(Platforms, AFlyingBodyIsNotDraggedByAPlatformMovingAway) {
   player.vx = 0;
   Place(player, p.right - 2, p.y + 2);  // two pixels into its right end
   const double x = player.x;
-  EXPECT_EQ(PlatformCollision(player, w.world, platforms), 0);
+  EXPECT_EQ(PlatformCollision(player, w.world, platforms), PlatformResult::kNone);
   EXPECT_EQ(player.x, x);
   EXPECT_EQ(player.blockedLeft, 0);
   EXPECT_EQ(player.platformPushed, 0);
@@ -192,12 +193,12 @@ TEST_F(Platforms, ABodyBetweenTwoPlatformsClosingInIsCrushed) {
   const Enemy& left = AddPlatform(w.ColX(4) - 64, floorY, 1.0, 0, 32);
   const Enemy& right = AddPlatform(w.ColX(6), floorY, -1.0, 0, 32);
   Place(player, w.ColX(5), w.RowY(9) - player.height);
-  int result = 0;
-  for (int i = 0; i < 80 && result == 0; ++i) {
+  PlatformResult result = PlatformResult::kNone;
+  for (int i = 0; i < 80 && result == PlatformResult::kNone; ++i) {
     player.vx = 0;
     result = Step(player);
   }
-  EXPECT_EQ(result, kCrushed);
+  EXPECT_EQ(result, PlatformResult::kCrushed);
   EXPECT_EQ(player.platformPushed, 1);
   EXPECT_LT(right.x - left.right, player.width + 2);
 }
@@ -220,7 +221,7 @@ TEST_F(Platforms, APlatformMovingAwayDoesNotDragAWalkingBody) {
   p.vx = -1.0;
   for (int i = 0; i < 30; ++i) {
     player.vx = 0;
-    EXPECT_EQ(Step(player), 0);
+    EXPECT_EQ(Step(player), PlatformResult::kNone);
   }
   EXPECT_EQ(player.x, pushedTo);
 }
@@ -263,11 +264,11 @@ TEST_F(Platforms, ABodyTouchingNoPlatformIsLeftAlone) {
   AddPlatform(w.ColX(20), w.RowY(2));
   Place(player, w.ColX(4), w.RowY(8));
   const double x = player.x, y = player.y;
-  EXPECT_EQ(PlatformCollision(player, w.world, platforms), 0);
+  EXPECT_EQ(PlatformCollision(player, w.world, platforms), PlatformResult::kNone);
   EXPECT_EQ(player.x, x);
   EXPECT_EQ(player.y, y);
   player.blockedUp = player.blockedDown = 1;
-  EXPECT_EQ(PlatformCollision(player, w.world, platforms), 0);
+  EXPECT_EQ(PlatformCollision(player, w.world, platforms), PlatformResult::kNone);
 }
 
 }  // namespace
