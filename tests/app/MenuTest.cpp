@@ -108,7 +108,8 @@ TEST_F(Menus, TheTitleShowsTheEnabledEntriesThenReplayAndQuit) {
   Start("30 Up\n31\n");
   RunTo(30);
   const auto& title = dynamic_cast<TitleScene&>(*app->scenes.manager->Get(SceneId::kTitle));
-  EXPECT_EQ(title.Entries(), (std::vector<int>{1, 3, 4}));
+  EXPECT_EQ(title.Entries(),
+            (std::vector<base::PlayMode>{base::PlayMode::kHell, base::PlayMode::kReplay, base::PlayMode::kQuit}));
   EXPECT_EQ(Cursor().row, 0);
   EXPECT_EQ(Cursor().y, 320);
   RunTo(32);

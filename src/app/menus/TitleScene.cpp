@@ -22,8 +22,6 @@ using base::PlayMode;
 // The 16-pixel font is for the file dialog's buttons.
 constexpr std::array<int, 6> kTitleBitmaps{draw::kBmpTitle,  draw::kBmpFontSP, draw::kBmpAccessory,
                                            draw::kBmpWindow, draw::kBmpFont32, draw::kBmpFont16};
-constexpr int kReplayEntry = static_cast<int>(PlayMode::kReplay);
-constexpr int kQuitEntry = static_cast<int>(PlayMode::kQuit);
 
 constexpr int kCaptionX = 240;
 constexpr int kCursorX = 208;
@@ -40,16 +38,18 @@ void TitleScene::Enter() {
   LoadBitmaps();
   const stage::ConstructionConfig& c = run_.construction;
   entries_.clear();
-  for (const auto& [mode, enabled] : {std::pair{0, c.normalWorldsEntry}, std::pair{1, c.hellStagesEntry},
-                                     std::pair{2, c.userStagesEntry}}) {
+  for (const auto& [mode, enabled] : {std::pair{PlayMode::kNormal, c.normalWorldsEntry},
+                                     std::pair{PlayMode::kHell, c.hellStagesEntry},
+                                     std::pair{PlayMode::kEditMenu, c.userStagesEntry}}) {
     if (enabled != 0) entries_.push_back(mode);
   }
   enabledCount_ = static_cast<int>(entries_.size());
-  entries_.push_back(kReplayEntry);
-  entries_.push_back(kQuitEntry);
-  const int playMode = static_cast<int>(ctx.globals.PlayMode);
+  entries_.push_back(PlayMode::kReplay);
+  entries_.push_back(PlayMode::kQuit);
+  const PlayMode playMode = ctx.globals.PlayMode;
   const auto found = std::find(entries_.begin(), entries_.end(), playMode);
-  ctx.menuCursor.row = found != entries_.end() ? static_cast<int>(found - entries_.begin()) : playMode;
+  ctx.menuCursor.row =
+      found != entries_.end() ? static_cast<int>(found - entries_.begin()) : static_cast<int>(playMode);
 }
 
 void TitleScene::Draw(bool withCursor) {
@@ -59,7 +59,7 @@ void TitleScene::Draw(bool withCursor) {
   draw::DDBlt(dd, dd.BackBuffer, {0, 16}, captions, {0, 0, 640, 64}, 1);
   for (int i = 0; i < enabledCount_; ++i) {
     draw::DDBlt(dd, dd.BackBuffer, {kCaptionX, kFirstRowY + kRowStep * i}, captions,
-                {0, 128 + 32 * entries_[static_cast<size_t>(i)], 160, 32}, 1);
+                {0, 128 + 32 * static_cast<int>(entries_[static_cast<size_t>(i)]), 160, 32}, 1);
   }
   draw::DDBlt(dd, dd.BackBuffer, {kCaptionX, kFirstRowY + kRowStep * enabledCount_}, captions,
               {0, 224, 160, 64}, 1);
@@ -101,11 +101,12 @@ void TitleScene::Menu() {
 
 void TitleScene::Decide() {
   sound::PlaySound(ctx.sound, base::SoundId::kDecide);
-  const int entry = entries_[static_cast<size_t>(std::clamp(ctx.menuCursor.row, 0, static_cast<int>(entries_.size()) - 1))];
-  ctx.globals.PlayMode = static_cast<PlayMode>(entry);
+  const int row = std::clamp(ctx.menuCursor.row, 0, static_cast<int>(entries_.size()) - 1);
+  const PlayMode entry = entries_[static_cast<size_t>(row)];
+  ctx.globals.PlayMode = entry;
   run_.memory = MenuMemory{};
-  if (entry == kReplayEntry) return OpenReplay();
-  if (entry == kQuitEntry) return ctx.requestClose(scene::CloseReason::kQuit);
+  if (entry == PlayMode::kReplay) return OpenReplay();
+  if (entry == PlayMode::kQuit) return ctx.requestClose(scene::CloseReason::kQuit);
   Leave(scene::SceneId::kSelect);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/menus/MenuRun.h"
+#include "base/PlayMode.h"
 #include "scene/Modal.h"
 #include "scene/StateScene.h"
 
@@ -19,7 +20,7 @@ class TitleScene final : public scene::StateScene {
   enum class State : int { kFadeIn = 0, kMenu = 1, kFadeOut = 2 };
   State Current() const { return CurrentState<State>(); }
   // The play modes of the entries shown, top to bottom.
-  const std::vector<int>& Entries() const { return entries_; }
+  const std::vector<base::PlayMode>& Entries() const { return entries_; }
 
  protected:
   void Enter() override;
@@ -33,7 +34,7 @@ class TitleScene final : public scene::StateScene {
   void Leave(scene::SceneId next);
 
   MenuRun run_;
-  std::vector<int> entries_;
+  std::vector<base::PlayMode> entries_;
   int enabledCount_ = 0;
   std::unique_ptr<scene::Modal> dialog_;
 };
