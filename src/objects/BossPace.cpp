@@ -5,15 +5,21 @@
 #include <cmath>
 
 #include "objects/Trunc.h"
+#include "stage/StageSettings.h"
 
 namespace vh::objects {
 
 namespace {
 
-constexpr int kRightZone = 608;   // a left-facing boss comes in up to here
-constexpr int kRightBack = 624;   // and backs off past here
-constexpr int kLeftZone = 32;
-constexpr int kLeftBack = 16;
+using stage::kChipPixels;
+using stage::kScreenWidthPixels;
+
+// A left-facing boss comes in to one chip from the right edge and backs off
+// past half a chip from it; a right-facing one mirrors that at the left edge.
+constexpr int kRightZone = kScreenWidthPixels - kChipPixels;
+constexpr int kRightBack = kScreenWidthPixels - kChipPixels / 2;
+constexpr int kLeftZone = kChipPixels;
+constexpr int kLeftBack = kChipPixels / 2;
 
 struct Span {
   int left = 0, right = 0;
@@ -44,7 +50,7 @@ void BossPace(Enemy& e, double u, const Player& player, const World& world) {
   }
   // With auto-scroll the test is made one step ahead, on the screen.
   const int shift = Trunc(e.vx - camera.speed);
-  const int inset = Trunc(std::fabs(camera.speed + 1)) + (e.facing == 1 ? 32 : 0);
+  const int inset = Trunc(std::fabs(camera.speed + 1)) + (e.facing == 1 ? kChipPixels : 0);
   const Span probe{e.screenLeft + shift, e.screenRight + shift};
   const double v = ZoneVelocity(e, probe, playerSpan, u, inset);
   if (v != 0) e.vx = v;
