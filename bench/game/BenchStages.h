@@ -99,12 +99,9 @@ inline stage::Stage CrowdedStage() {
   return s;
 }
 
-// Runs right, jumps for 20 frames out of every 45: the keys of `frame` put
-// into the input record, whose history stays.
-inline void ScriptedInput(input::InputState& in, int frame) {
-  in.directions = input::kRight;
-  in.buttons = frame % 45 < 20 ? 1 : 0;
-  in.directionCode = input::DirectionCodeOf(in);
+// Runs right, jumps for 20 frames out of every 45: the keys of `frame`.
+inline input::StepInput ScriptedInput(int frame) {
+  return {input::kRight, static_cast<uint16_t>(frame % 45 < 20 ? 1 : 0)};
 }
 
 }  // namespace vh::game::bench

@@ -26,7 +26,6 @@ inline void PlayAndDraw(benchmark::State& state, const stage::Stage& stage, int 
   ctx.mode = RunMode{base::PlayMode::kNormal, true};
   ctx.background = &device.background;
   view::ViewCounters counters;
-  input::InputState in;
   int frame = 0;
   std::size_t shots = 0;
   for (auto _ : state) {
@@ -35,8 +34,7 @@ inline void PlayAndDraw(benchmark::State& state, const stage::Stage& stage, int 
       session.SetStage(stage);
       state.ResumeTiming();
     }
-    ScriptedInput(in, frame);
-    const FrameResult r = session.RunPlayFrame(in, 0);
+    const FrameResult r = session.RunPlayFrame(ScriptedInput(frame));
     if (!r.endedEarly) view::DrawGameView(device.dd, session, ctx, counters, {true, false});
     shots += session.CharacterShots().size() + session.Player().playerShots.size();
     benchmark::DoNotOptimize(device.dd.BackBuffer.pixels.data());

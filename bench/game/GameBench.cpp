@@ -19,7 +19,6 @@ void RunFrames(benchmark::State& state, const stage::Stage& stage, int restartEv
   PlayProgress progress;
   PlaySession session(progress, RunMode{base::PlayMode::kNormal, true});
   session.SetStage(stage);
-  input::InputState in;
   int frame = 0;
   for (auto _ : state) {
     if (++frame % restartEvery == 0) {
@@ -27,8 +26,7 @@ void RunFrames(benchmark::State& state, const stage::Stage& stage, int restartEv
       session.SetStage(stage);
       state.ResumeTiming();
     }
-    ScriptedInput(in, frame);
-    benchmark::DoNotOptimize(session.RunPlayFrame(in, 0));
+    benchmark::DoNotOptimize(session.RunPlayFrame(ScriptedInput(frame)));
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
@@ -51,11 +49,7 @@ BENCHMARK(BM_FiftyThousandSleepingCharacters)->Unit(benchmark::kMillisecond);
 struct MidRun {
   MidRun() : session(progress, RunMode{base::PlayMode::kNormal, true}) {
     session.SetStage(stage);
-    input::InputState in;
-    for (int frame = 0; frame < 300; ++frame) {
-      ScriptedInput(in, frame);
-      session.RunPlayFrame(in, 0);
-    }
+    for (int frame = 0; frame < 300; ++frame) session.RunPlayFrame(ScriptedInput(frame));
   }
   const stage::Stage stage = TypicalStage();
   PlayProgress progress;

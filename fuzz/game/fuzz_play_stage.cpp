@@ -23,12 +23,10 @@ std::string Play(const vh::stage::Stage& stage, const std::vector<int32_t>& log)
       vh::base::RangeFallbacks(vh::base::RangeFallbacks::Policy::kCount);
   if (!session.SetStage(stage)) return {};
   std::string last;
-  vh::input::InputState in;
   for (int frame = 0; frame < 120; ++frame) {
     const int32_t record = log.empty() ? 0 : log[static_cast<std::size_t>(frame) % log.size()];
-    in.directions = static_cast<uint16_t>(record & 0xF);
-    in.buttons = static_cast<uint16_t>((record >> 16) & 0xF);
-    const vh::game::FrameResult r = session.RunPlayFrame(in, 0);
+    const vh::input::StepInput in{static_cast<uint16_t>(record & 0xF), static_cast<uint16_t>((record >> 16) & 0xF)};
+    const vh::game::FrameResult r = session.RunPlayFrame(in);
     last = vh::game::DumpState(session, r, true);
     if (r.next == vh::game::NextState::kMessage) session.CloseMessage();
     if (r.next == vh::game::NextState::kClear || r.next == vh::game::NextState::kGameOver) break;

@@ -46,12 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vh::input::InputState state;
   for (int frame = 0; frame < 40; ++frame) {
     vh::input::ReadFrameInput(state, devices, *keys);
+    // Play reads the direction code from the bits: the reader's must agree.
+    const int32_t code = vh::input::DirectionCodeOf(vh::input::StepOf(state));
+    if (code < 1 || code > 9 || state.directionCode != code) __builtin_trap();
     vh::input::UpdateInputHistory(state);
     vh::input::RepeatDirections(state);
     vh::input::FilterButtonEdges(state);
-    if (vh::input::DirectionCodeOf(state) < 1 || vh::input::DirectionCodeOf(state) > 9) {
-      __builtin_trap();
-    }
     (void)vh::input::InputHistoryAt(state, vh::input::HistoryRing::Buttons, frame);
   }
   return 0;

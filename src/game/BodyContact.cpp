@@ -18,7 +18,7 @@
 
 namespace vh::game {
 
-Result PlaySession::ContactWith(objects::Enemy& e, const input::InputState& input) {
+Result PlaySession::ContactWith(objects::Enemy& e, input::StepInput input) {
   objects::Player& p = player_;
   const int toEnemy = p.def.damage, toPlayer = e.def.damage;
   if (toEnemy == 0 && toPlayer == 0 && p.def.impact == 0 && e.def.impact == 0) return Result::kNone;
@@ -42,7 +42,7 @@ Result PlaySession::ContactWith(objects::Enemy& e, const input::InputState& inpu
   return result;
 }
 
-Result PlaySession::BodyContact(const input::InputState& input) {
+Result PlaySession::BodyContact(input::StepInput input) {
   const uint32_t flags = world_.activeFlagMask;
   for (int faction = 0; faction < kFactionCount; ++faction) {
     if (faction == player_.faction) continue;

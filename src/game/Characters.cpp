@@ -53,7 +53,7 @@ bool PlaySession::EnemyThink(objects::Enemy& e) {
   return objects::RunEnemyActions(e, player_, world_, *this) != 0;
 }
 
-Result PlaySession::Defeat(objects::Enemy& e, const input::InputState& input) {
+Result PlaySession::Defeat(objects::Enemy& e, input::StepInput input) {
   const objects::Item* item = e.CarriedItem();
   const Result result = item != nullptr ? ApplyItem(*item, input) : Result::kNone;
   e.dead = 1;
@@ -61,7 +61,7 @@ Result PlaySession::Defeat(objects::Enemy& e, const input::InputState& input) {
 }
 
 Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
-                                    const input::InputState& input) {
+                                    input::StepInput input) {
   objects::World& w = world_;
   if (EnemyThink(e)) {
     remove = true;
@@ -99,7 +99,7 @@ Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool
   return Result::kNone;
 }
 
-Result PlaySession::UpdateCharacters(bool blockCharacters, const input::InputState& input) {
+Result PlaySession::UpdateCharacters(bool blockCharacters, input::StepInput input) {
   const uint32_t flags = world_.activeFlagMask;
   for (const auto it : blockCharacters ? blockCandidates_ : otherCandidates_) {
     objects::Enemy& e = *it;

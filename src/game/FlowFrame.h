@@ -73,6 +73,23 @@ struct Overlay {
   int32_t clearRate = 0;
 };
 
+// The attempts a run keeps for the replay save keys: F1 saves the one being
+// played, F2 the one before.
+enum class ReplayAttempt : int32_t { kCurrent, kPrevious };
+
+// A replay save key pressed in a frame, and whether its attempt is empty.
+struct ReplaySaveKey {
+  ReplayAttempt attempt = ReplayAttempt::kCurrent;
+  bool empty = false;
+};
+
+// What the scene tells a frame besides the input record: the DirectKey bits
+// held and a replay save key pressed, which the states that offer it answer.
+struct FrameKeys {
+  uint16_t direct = 0;
+  std::optional<ReplaySaveKey> replaySave;
+};
+
 // Work the scene performs because it needs files or devices.
 struct FlowRequests {
   bool entered = false;           // the scene was set up: start the stage's music, load its background
@@ -83,6 +100,7 @@ struct FlowRequests {
   bool recordHighScore = false;
   bool advanceAfterClear = false;  // run it and pass its scene to GameFlow::SetNextScene
   std::optional<int32_t> titleCursor;  // the title menu's cursor when going back to it
+  std::optional<ReplayAttempt> saveReplay;  // open the replay save dialog for this attempt
 };
 
 enum class HandOverKind : int32_t {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/SoundId.h"
-#include "input/InputState.h"
+#include "input/StepInput.h"
 
 namespace vh::game {
 
@@ -21,17 +21,9 @@ enum class NextState : int {
   kStageStart = 1,   // the stage was set up again after a miss
   kPlay = 2,
   kMessage = 3,
-  kPause = 4,
   kClear = 5,
   kGameOver = 7,
   kFadeOut = 8,      // a replay ran out of input: it starts again
-};
-
-// The input one sub-step used, as a replay records it.
-struct SubStepRecord {
-  uint16_t directions = 0;
-  uint16_t buttons = 0;
-  friend bool operator==(const SubStepRecord&, const SubStepRecord&) = default;
 };
 
 struct FrameResult {
@@ -41,23 +33,15 @@ struct FrameResult {
   std::vector<base::SoundId> sounds;     // in play order
   std::vector<std::string> modalTexts;   // queued this frame, oldest first
   std::optional<std::string> popupText;  // the popup set this frame
-  std::vector<SubStepRecord> subStepInputs;
+  std::vector<input::StepInput> subStepInputs;  // as a replay records them
   std::vector<std::string> debugLines;   // for the debug log, in order
 };
 
-// Replay input: fills one sub-step's input; false when the replay has no more.
+// Replay input: one sub-step's input, or nothing when the replay has no more.
 class SubStepSource {
  public:
   virtual ~SubStepSource() = default;
-  virtual bool Next(input::InputState& state) = 0;
-};
-
-// The replay save keys: saving goes through files and dialogs, so the scene
-// above handles them. True when a key was handled and the frame is used up.
-class ReplayHotKeys {
- public:
-  virtual ~ReplayHotKeys() = default;
-  virtual bool Handle(uint16_t directKeys) = 0;
+  virtual std::optional<input::StepInput> Next() = 0;
 };
 
 }  // namespace vh::game

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "input/FrameInput.h"
+#include "input/InputFilters.h"
 #include "objects/World.h"
 
 namespace vh::game {
@@ -26,14 +27,13 @@ GameFlow::GameFlow(const GameFlow& o, PlayProgress& progress)
       nextScene_(o.nextScene_),
       replayRestart_(o.replayRestart_),
       cursor_(o.cursor_),
-      hotKeys_(o.hotKeys_),
       stageHiddenWhilePaused_(o.stageHiddenWhilePaused_) {}
 
-FlowFrame GameFlow::Step(input::InputState& input, uint16_t directKeys, SubStepSource* replay) {
+FlowFrame GameFlow::Step(input::InputState& input, const FrameKeys& keys, SubStepSource* replay) {
   FlowFrame out;
   if (state_ == GameState::kEntry) Enter(input, out);
   out.state = state_;
-  RunState(input, directKeys, replay, out);
+  RunState(input, keys, replay, out);
   CountStillDrawing(out);
   return out;
 }
@@ -46,17 +46,17 @@ void GameFlow::CountStillDrawing(const FlowFrame& out) {
   session_.CountStillFrame();
 }
 
-void GameFlow::RunState(input::InputState& input, uint16_t directKeys, SubStepSource* replay,
+void GameFlow::RunState(input::InputState& input, const FrameKeys& keys, SubStepSource* replay,
                         FlowFrame& out) {
   switch (state_) {
     case GameState::kFadeIn: return FadeIn(out);
     case GameState::kStageStart: return StageStart(out);
-    case GameState::kPlay: return Play(input, directKeys, replay, out);
-    case GameState::kMessage: return Message(input, directKeys, out);
-    case GameState::kPauseMenu: return PauseMenu(input, directKeys, out);
+    case GameState::kPlay: return Play(input, keys, replay, out);
+    case GameState::kMessage: return Message(input, keys, out);
+    case GameState::kPauseMenu: return PauseMenu(input, keys, out);
     case GameState::kClear: return Clear(out);
-    case GameState::kClearShow: return ClearShow(input, directKeys, out);
-    case GameState::kGameOver: return GameOver(input, directKeys, out);
+    case GameState::kClearShow: return ClearShow(input, keys, out);
+    case GameState::kGameOver: return GameOver(input, keys, out);
     case GameState::kFadeOut: return FadeOut(out);
     case GameState::kEntry: return;
   }
@@ -74,7 +74,7 @@ void GameFlow::Enter(const input::InputState& input, FlowFrame& out) {
     UseLife(progress_, mode_);
     runBegins_ = false;
   }
-  out.requests.outOfMemory = !session_.SetStage(stage_, input);
+  out.requests.outOfMemory = !session_.SetStage(stage_, input::StepOf(input));
   out.requests.stageSetUp = true;
   Go(GameState::kFadeIn);
 }
@@ -99,17 +99,16 @@ void GameFlow::StageStart(FlowFrame& out) {
   Go(GameState::kPlay);
 }
 
-void GameFlow::Play(input::InputState& input, uint16_t directKeys, SubStepSource* replay,
+// The history keeps what play reads, for a message that may follow.
+void GameFlow::Play(input::InputState& input, const FrameKeys& keys, SubStepSource* replay,
                     FlowFrame& out) {
-  FrameResult frame = session_.RunPlayFrame(input, directKeys, replay, hotKeys_);
-  out.sounds = std::exchange(frame.sounds, {});
+  const input::StepInput held = session_.KeysAllowed(input::StepOf(input));
+  input::UpdateInputHistory(input, held);
+  FrameResult frame =
+      PauseOrHotKeys(keys, out) ? session_.SkipFrame(held) : session_.RunPlayFrame(held, replay);
+  for (const base::SoundId id : std::exchange(frame.sounds, {})) PlaySound(out, id);
   out.drawView = !frame.endedEarly;
   switch (frame.next) {
-    case NextState::kPause:  // the session played the decide sound
-      savedState_ = state_;
-      savedSubState_ = subState_;
-      Go(GameState::kPauseMenu);
-      break;
     case NextState::kStageStart:  // a miss with a life left: the stage was set up again
       out.requests.stageSetUp = true;
       Go(GameState::kStageStart);
@@ -146,15 +145,26 @@ void GameFlow::Go(GameState state, int32_t subState) {
   if (state == GameState::kStageStart) waitCount_ = 0;
 }
 
-bool GameFlow::PauseOrHotKeys(uint16_t directKeys, FlowFrame& out) {
-  if ((directKeys & input::kKeySpace) != 0) {
+bool GameFlow::PauseOrHotKeys(const FrameKeys& keys, FlowFrame& out) {
+  if ((keys.direct & input::kKeySpace) != 0) {
     PlaySound(out, base::SoundId::kDecide);
     savedState_ = state_;
     savedSubState_ = subState_;
     Go(GameState::kPauseMenu);
     return true;
   }
-  return hotKeys_ != nullptr && hotKeys_->Handle(directKeys);
+  return ReplaySaveKey(keys, out);
+}
+
+bool GameFlow::ReplaySaveKey(const FrameKeys& keys, FlowFrame& out) {
+  if (!keys.replaySave) return false;
+  if (keys.replaySave->empty) {
+    PlaySound(out, base::SoundId::kError);
+    return false;
+  }
+  PlaySound(out, base::SoundId::kDecide);
+  out.requests.saveReplay = keys.replaySave->attempt;
+  return true;
 }
 
 void GameFlow::TakeSessionSounds(FlowFrame& out) {

@@ -25,9 +25,9 @@ class GameFlow {
   GameFlow& operator=(const GameFlow&) = delete;
 
   // One displayed frame. `input` is the scene's record of this frame (its
-  // history lives in it); `directKeys` the DirectKey bits held; `replay` the
-  // replay input in playback, else null.
-  FlowFrame Step(input::InputState& input, uint16_t directKeys, SubStepSource* replay = nullptr);
+  // history lives in it); `keys` what the frame's keys ask besides; `replay`
+  // the replay input in playback, else null.
+  FlowFrame Step(input::InputState& input, const FrameKeys& keys, SubStepSource* replay = nullptr);
 
   // The scene AdvanceAfterClear chose; taken when the fade-out completes.
   void SetNextScene(FlowScene scene) { nextScene_ = scene; }
@@ -36,8 +36,6 @@ class GameFlow {
   void SetStageHiddenWhilePaused(bool hidden) { stageHiddenWhilePaused_ = hidden; }
   // The palette that summons and shot drops build from; it must outlive the flow.
   void SetPalette(const stage::Palette* palette) { session_.SetPalette(palette); }
-  // The replay save keys, asked by the states that offer them; null: none.
-  void SetHotKeys(ReplayHotKeys* hotKeys) { hotKeys_ = hotKeys; }
 
   GameState State() const { return state_; }
   FlowScene NextScene() const { return nextScene_; }
@@ -53,21 +51,24 @@ class GameFlow {
   static constexpr int32_t kRunning = 1;
 
   void Enter(const input::InputState& input, FlowFrame& out);
-  void RunState(input::InputState& input, uint16_t directKeys, SubStepSource* replay, FlowFrame& out);
+  void RunState(input::InputState& input, const FrameKeys& keys, SubStepSource* replay, FlowFrame& out);
   void FadeIn(FlowFrame& out);
   void StageStart(FlowFrame& out);
-  void Play(input::InputState& input, uint16_t directKeys, SubStepSource* replay, FlowFrame& out);
-  void Message(input::InputState& input, uint16_t directKeys, FlowFrame& out);
-  void PauseMenu(input::InputState& input, uint16_t directKeys, FlowFrame& out);
+  void Play(input::InputState& input, const FrameKeys& keys, SubStepSource* replay, FlowFrame& out);
+  void Message(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
+  void PauseMenu(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
   void Clear(FlowFrame& out);
-  void ClearShow(input::InputState& input, uint16_t directKeys, FlowFrame& out);
-  void GameOver(const input::InputState& input, uint16_t directKeys, FlowFrame& out);
+  void ClearShow(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
+  void GameOver(const input::InputState& input, const FrameKeys& keys, FlowFrame& out);
   void FadeOut(FlowFrame& out);
   void CountStillDrawing(const FlowFrame& out);
 
-  // The pause key and the replay save keys that the menu-like states check
-  // first; true when the frame is used up.
-  bool PauseOrHotKeys(uint16_t directKeys, FlowFrame& out);
+  // The pause key and the replay save keys that play and the menu-like
+  // states check first; true when the frame is used up.
+  bool PauseOrHotKeys(const FrameKeys& keys, FlowFrame& out);
+  // A replay save key with records to save asks for the save dialog and uses
+  // the frame up; one whose attempt is empty only sounds the error.
+  bool ReplaySaveKey(const FrameKeys& keys, FlowFrame& out);
   void Resume(int32_t subState);
   void Go(GameState state, int32_t subState = kEntering);
   void PlaySound(FlowFrame& out, base::SoundId id) const { out.sounds.push_back(id); }
@@ -87,7 +88,6 @@ class GameFlow {
   FlowScene nextScene_ = FlowScene::kTitle;
   bool replayRestart_ = false;
   input::MenuCursor cursor_;
-  ReplayHotKeys* hotKeys_ = nullptr;
   bool stageHiddenWhilePaused_ = false;
 };
 

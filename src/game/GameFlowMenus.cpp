@@ -33,10 +33,10 @@ void GameFlow::Resume(int32_t subState) {
   subState_ = subState;
 }
 
-void GameFlow::Message(input::InputState& input, uint16_t directKeys, FlowFrame& out) {
+void GameFlow::Message(input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
   input::UpdateInputHistory(input);
   input::FilterButtonEdges(input);
-  if (PauseOrHotKeys(directKeys, out)) return;
+  if (PauseOrHotKeys(keys, out)) return;
   if (subState_ == kEntering) subState_ = kRunning;
   else if (subState_ != kRunning) return;
   const bool decidePressed =
@@ -57,8 +57,8 @@ void GameFlow::Message(input::InputState& input, uint16_t directKeys, FlowFrame&
   out.overlay.message = messages.front();
 }
 
-void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFrame& out) {
-  if (hotKeys_ != nullptr && hotKeys_->Handle(directKeys)) return;
+void GameFlow::PauseMenu(input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
+  if (ReplaySaveKey(keys, out)) return;
   const int32_t items = PauseMenuItems();
   const input::CursorPosition origin = MenuOrigin(items, mode_.testPlay);
   if (subState_ == kEntering) {
@@ -88,7 +88,7 @@ void GameFlow::PauseMenu(input::InputState& input, uint16_t directKeys, FlowFram
       if (!mode_.testPlay) out.requests.titleCursor = static_cast<int32_t>(mode_.playMode);
       Go(GameState::kFadeOut);
     } else if (cursor_.row == 1 && items == 3) {
-      session_.RetryFromPause(input);
+      session_.RetryFromPause(input::StepOf(input));
       out.requests.stageSetUp = true;
       Go(GameState::kStageStart);
     } else {
@@ -109,8 +109,8 @@ void GameFlow::Clear(FlowFrame& out) {
   Go(GameState::kClearShow);
 }
 
-void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFrame& out) {
-  if (PauseOrHotKeys(directKeys, out)) return;
+void GameFlow::ClearShow(input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
+  if (PauseOrHotKeys(keys, out)) return;
   if (subState_ == kEntering) {
     waitCount_ = 0;
     subState_ = kRunning;
@@ -133,8 +133,8 @@ void GameFlow::ClearShow(input::InputState& input, uint16_t directKeys, FlowFram
 }
 
 // No edge filter here: a button still held from play ends the game over.
-void GameFlow::GameOver(const input::InputState& input, uint16_t directKeys, FlowFrame& out) {
-  if (PauseOrHotKeys(directKeys, out)) return;
+void GameFlow::GameOver(const input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
+  if (PauseOrHotKeys(keys, out)) return;
   if ((input.buttons & input::kButtonDecide) != 0) {
     PlaySound(out, base::SoundId::kDecide);
     out.requests.recordHighScore = true;

@@ -37,7 +37,7 @@ void PlaySession::ShowText(const std::string& text, bool modal) {
   }
 }
 
-Result PlaySession::ApplyItem(const Item& item, const input::InputState& input) {
+Result PlaySession::ApplyItem(const Item& item, input::StepInput input) {
   const stage::ItemDef& d = item.itemDef;
   if (item.Empty() || d.pickup == objects::kPickupNever) return Result::kNone;
   if (!item.Appears(world_.activeFlagMask)) return Result::kNone;
@@ -82,7 +82,7 @@ Result PlaySession::ApplyItem(const Item& item, const input::InputState& input) 
   return goal ? Result::kClear : contact;
 }
 
-Result PlaySession::PlayerAgainstItems(const input::InputState& input) {
+Result PlaySession::PlayerAgainstItems(input::StepInput input) {
   std::vector<int32_t>& touching = player_.touchList;
   const objects::Box body = player_.BodyBox();
   for (std::size_t i = 0; i < items_.size();) {
@@ -129,7 +129,7 @@ bool PlaySession::AccountClear() {
   return extraLife;
 }
 
-void PlaySession::RetryFromPause(const input::InputState& input) {
+void PlaySession::RetryFromPause(input::StepInput input) {
   RestoreStageStart(*progress_);
   SetStage(*stage_, input);
 }

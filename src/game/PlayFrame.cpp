@@ -5,8 +5,6 @@
 
 #include "game/DrawPass.h"
 #include "game/PlaySession.h"
-#include "input/FrameInput.h"
-#include "input/InputFilters.h"
 #include "objects/Actions.h"
 #include "objects/BlockCollision.h"
 #include "objects/Controls.h"
@@ -91,20 +89,21 @@ void PlaySession::PrepareObjects() {
   player_.savedFacing = player_.facing;
 }
 
-bool PlaySession::RunSubStep(int subStep, input::InputState& input, SubStepSource* replay,
+// `input` carries over from sub-step to sub-step of a live frame, with the
+// keys an action switched off cleared; a replay gives each its own record.
+bool PlaySession::RunSubStep(int subStep, input::StepInput& input, SubStepSource* replay,
                              FrameResult& out) {
   world_.subStep = subStep;
   if (replay != nullptr) {
-    input::ClearDirections(input);
-    input::ClearButtons(input);
-    if (!replay->Next(input)) {
+    const std::optional<input::StepInput> recorded = replay->Next();
+    if (!recorded) {
       out.next = NextState::kFadeOut;
       out.endedEarly = true;
       return false;
     }
-    input.directionCode = input::DirectionCodeOf(input);
+    input = *recorded;
   }
-  out.subStepInputs.push_back({input.directions, input.buttons});
+  out.subStepInputs.push_back(input);
   PrepareObjects();
   world_.cameraX.Scroll();
   world_.cameraY.Scroll();
@@ -124,36 +123,38 @@ bool PlaySession::RunSubStep(int subStep, input::InputState& input, SubStepSourc
   return true;
 }
 
-FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directKeys,
-                                      SubStepSource* replay, ReplayHotKeys* hotKeys) {
-  FrameResult out;
+input::StepInput PlaySession::KeysAllowed(input::StepInput held) const {
+  if (player_.moveKeysOff) held.directions = 0;
+  if (player_.actionKeysOff) held.buttons = 0;
+  return held;
+}
+
+void PlaySession::BeginFrame(input::StepInput& held) {
+  held = KeysAllowed(held);
   world_.sounds.clear();
   world_.debugLog.clear();
   newModalTexts_.clear();
   newPopupText_.reset();
-  if (player_.moveKeysOff) input::ClearDirections(input);
-  if (player_.actionKeysOff) input::ClearButtons(input);
-  input::UpdateInputHistory(input);
-  if (input.buttons == 0) suppressButtons_ = 0;
-  else if (suppressButtons_) input.buttons = 0;
+  if (held.buttons == 0) suppressButtons_ = 0;
+  else if (suppressButtons_) held.buttons = 0;
+}
 
+FrameResult PlaySession::SkipFrame(input::StepInput held) {
+  BeginFrame(held);
+  world_.frameSubSteps = world_.units.n;
+  FrameResult out;
+  out.endedEarly = true;
+  return out;
+}
+
+FrameResult PlaySession::RunPlayFrame(input::StepInput input, SubStepSource* replay) {
+  FrameResult out;
+  BeginFrame(input);
+  frameCount_ += 1;
   bool running = true;
-  if ((directKeys & input::kKeySpace) != 0) {
-    world_.PlaySound(SoundId::kDecide);
-    out.next = NextState::kPause;
-    out.endedEarly = true;
+  if (TickTime() && !player_.dead) {
+    Act(Result::kMiss, out);
     running = false;
-  }
-  if (running && hotKeys != nullptr && hotKeys->Handle(directKeys)) {
-    out.endedEarly = true;
-    running = false;
-  }
-  if (running) {
-    frameCount_ += 1;
-    if (TickTime() && !player_.dead) {
-      Act(Result::kMiss, out);
-      running = false;
-    }
   }
   world_.frameSubSteps = world_.units.n;
   for (int s = 1; running && s <= world_.units.n; ++s) running = RunSubStep(s, input, replay, out);
@@ -167,7 +168,7 @@ FrameResult PlaySession::RunPlayFrame(input::InputState& input, uint16_t directK
   return out;
 }
 
-Result PlaySession::UpdatePlayer(input::InputState& input) {
+Result PlaySession::UpdatePlayer(input::StepInput& input) {
   objects::Player& p = player_;
   objects::World& w = world_;
   objects::RunPlayerControls(p, w, input);
@@ -234,7 +235,7 @@ void PlaySession::EraseCharacter(Population::Handle it) {
 // What the drawing pass decides: animations advance, hit-point bars run down,
 // defeat animations run out, and a dead player's ends in a retry or the game
 // over. The view draws the state this leaves, by the rules of DrawPass.h.
-void PlaySession::FinishFrame(const input::InputState& input, FrameResult& out) {
+void PlaySession::FinishFrame(input::StepInput input, FrameResult& out) {
   CountPopupFrame();
   if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(base::SoundId::kCountdown);
   FinishCharacters();

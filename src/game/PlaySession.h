@@ -17,7 +17,7 @@
 #include "game/HitGrid.h"
 #include "game/PlayProgress.h"
 #include "game/Population.h"
-#include "input/InputState.h"
+#include "input/StepInput.h"
 #include "objects/ActionHost.h"
 #include "objects/Enemy.h"
 #include "objects/Formations.h"
@@ -58,14 +58,17 @@ class PlaySession : private objects::ActionHost {
   // Builds the runtime world from `stage`, which must outlive the session's
   // use of it (a retry sets it up again). False when memory ran out: the
   // caller shows kSetStageMemoryMessage and closes.
-  bool SetStage(const stage::Stage& stage, const input::InputState& input = {});
+  bool SetStage(const stage::Stage& stage, input::StepInput input = {});
 
-  // One displayed frame of the play state. `input` is the scene's record for
-  // this frame (its history is updated here); `directKeys` the DirectKey bits;
-  // `replay` the replay input, or null to play from `input`; `hotKeys` the
-  // replay save keys, asked after the pause key.
-  FrameResult RunPlayFrame(input::InputState& input, uint16_t directKeys,
-                           SubStepSource* replay = nullptr, ReplayHotKeys* hotKeys = nullptr);
+  // What play reads of the frame's input `held`: the directions and buttons
+  // that running actions switched off are left out.
+  input::StepInput KeysAllowed(input::StepInput held) const;
+  // One displayed frame of the play state from what it allows of `held`, or
+  // from `replay`'s records when it is given.
+  FrameResult RunPlayFrame(input::StepInput held, SubStepSource* replay = nullptr);
+  // A frame of the play state that the pause key or a replay save key used
+  // up: nothing moves, but buttons released end their suppression.
+  FrameResult SkipFrame(input::StepInput held);
 
   // The palette that summons and shot drops build their objects from; it
   // must outlive the session's use of it. Without one nothing is summoned.
@@ -74,7 +77,7 @@ class PlaySession : private objects::ActionHost {
   objects::ActionHost& Host() { return *this; }
 
   // The pause menu's retry: lives and score of the stage start, set up again.
-  void RetryFromPause(const input::InputState& input = {});
+  void RetryFromPause(input::StepInput input = {});
   // The clear state: computes the clear rate and adds it to the score; true
   // when that gave an extra life (the popup then reads "1UP!!").
   bool AccountClear();
@@ -146,11 +149,11 @@ class PlaySession : private objects::ActionHost {
   void LinkShot(objects::Shot& s);
   void EndShot(objects::Shot& s);
   void SweepShots();
-  Result ShotsAgainstObjects(const input::InputState& input);
+  Result ShotsAgainstObjects(input::StepInput input);
   bool CollectLiveShots();
   void CollectTargets();
-  Result ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input);
-  Result ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input);
+  Result ShotAgainstSide(objects::Shot& s, int side, input::StepInput input);
+  Result ShotHit(objects::Shot& s, objects::Character& c, input::StepInput input);
   void ShotsAgainstShots();
 
   // Set-up.
@@ -167,30 +170,34 @@ class PlaySession : private objects::ActionHost {
 
   // The frame and its sub-steps; false from a sub-step ends the frame.
   bool TickTime();
-  bool RunSubStep(int subStep, input::InputState& input, SubStepSource* replay, FrameResult& out);
+  // The frame's start, common to a played and a skipped frame: the frame's
+  // lists are emptied and `held` loses the keys switched off and the buttons
+  // still suppressed.
+  void BeginFrame(input::StepInput& held);
+  bool RunSubStep(int subStep, input::StepInput& input, SubStepSource* replay, FrameResult& out);
   void PrepareObjects();
-  Result UpdateCharacters(bool blockCharacters, const input::InputState& input);
+  Result UpdateCharacters(bool blockCharacters, input::StepInput input);
   Result UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
-                         const input::InputState& input);
+                         input::StepInput input);
   bool WakeCheck(objects::Enemy& e) const;
   // True when the enemy paid its hit points down to 0 and is finished.
   bool EnemyThink(objects::Enemy& e);
-  Result UpdatePlayer(input::InputState& input);
+  Result UpdatePlayer(input::StepInput& input);
   Result PlayerSquash();
   void UpdateShots(std::list<objects::Shot>& shots);
   void TrimLists();
-  void FinishFrame(const input::InputState& input, FrameResult& out);
+  void FinishFrame(input::StepInput input, FrameResult& out);
   void FinishCharacters();
   void CountPopupFrame();
   void RunDownShownBars();
   void Act(Result result, FrameResult& out);
 
   // Interactions.
-  Result BodyContact(const input::InputState& input);
-  Result ContactWith(objects::Enemy& e, const input::InputState& input);
-  Result PlayerAgainstItems(const input::InputState& input);
-  Result ApplyItem(const objects::Item& item, const input::InputState& input);
-  Result Defeat(objects::Enemy& e, const input::InputState& input);
+  Result BodyContact(input::StepInput input);
+  Result ContactWith(objects::Enemy& e, input::StepInput input);
+  Result PlayerAgainstItems(input::StepInput input);
+  Result ApplyItem(const objects::Item& item, input::StepInput input);
+  Result Defeat(objects::Enemy& e, input::StepInput input);
   void ShowText(const std::string& text, bool modal);
   // Removes a character from the stage and, if it is one, the platforms.
   void EraseCharacter(Population::Handle it);

@@ -4,29 +4,27 @@
 
 namespace vh::game {
 
-int32_t PackRecord(SubStepRecord input) {
+int32_t PackRecord(input::StepInput input) {
   return static_cast<int32_t>(static_cast<uint32_t>(input.directions) |
                               static_cast<uint32_t>(input.buttons) << 16);
 }
 
-SubStepRecord UnpackRecord(int32_t record) {
+input::StepInput UnpackRecord(int32_t record) {
   const auto bits = static_cast<uint32_t>(record);
   return {static_cast<uint16_t>(bits & 0xFFFFu), static_cast<uint16_t>(bits >> 16)};
 }
 
-void RecordInput(ReplayLog& log, SubStepRecord input) {
+void RecordInput(ReplayLog& log, input::StepInput input) {
   log.records.resize(static_cast<size_t>(log.position) + 1);
   log.records[static_cast<size_t>(log.position)] = PackRecord(input);
   log.position += 1;
 }
 
-bool PlayInput(ReplayLog& log, input::InputState& state) {
-  if (log.position < 0 || static_cast<size_t>(log.position) >= log.records.size()) return false;
-  const SubStepRecord input = UnpackRecord(log.records[static_cast<size_t>(log.position)]);
-  state.directions = input.directions;
-  state.buttons = input.buttons;
+std::optional<input::StepInput> PlayInput(ReplayLog& log) {
+  if (log.position < 0 || static_cast<size_t>(log.position) >= log.records.size()) return std::nullopt;
+  const input::StepInput input = UnpackRecord(log.records[static_cast<size_t>(log.position)]);
   log.position += 1;
-  return true;
+  return input;
 }
 
 void ReplayLogs::Slide() {
@@ -41,7 +39,7 @@ void ReplayLogs::Slide() {
 void ReplayLogs::Follow(const FlowFrame& frame, bool playback) {
   if (frame.requests.emptyReplayLogs && !playback) Clear();
   if (frame.play && !playback) {
-    for (const SubStepRecord& input : frame.play->subStepInputs) RecordInput(current, input);
+    for (const input::StepInput& input : frame.play->subStepInputs) RecordInput(current, input);
   }
   if (frame.requests.stageSetUp) {
     if (!playback) {

@@ -6,17 +6,18 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "game/FlowFrame.h"
 #include "game/FrameResult.h"
-#include "input/InputState.h"
+#include "input/StepInput.h"
 
 namespace vh::game {
 
 // One record: bits 0-15 the directions, bits 16-31 the buttons.
-int32_t PackRecord(SubStepRecord input);
-SubStepRecord UnpackRecord(int32_t record);
+int32_t PackRecord(input::StepInput input);
+input::StepInput UnpackRecord(int32_t record);
 
 struct ReplayLog {
   std::vector<int32_t> records;
@@ -29,11 +30,10 @@ struct ReplayLog {
 };
 
 // Writes the sub-step's input at the position, dropping any records after it.
-void RecordInput(ReplayLog& log, SubStepRecord input);
+void RecordInput(ReplayLog& log, input::StepInput input);
 
-// Places the next record in `state` (directions and buttons); false when
-// none is left. The caller recomputes the direction code.
-bool PlayInput(ReplayLog& log, input::InputState& state);
+// The next record, or nothing when none is left.
+std::optional<input::StepInput> PlayInput(ReplayLog& log);
 
 struct ReplayLogs {
   ReplayLog current;
@@ -60,7 +60,7 @@ struct ReplayLogs {
 class ReplayPlayback final : public SubStepSource {
  public:
   explicit ReplayPlayback(ReplayLog& log) : log_(log) {}
-  bool Next(input::InputState& state) override { return PlayInput(log_, state); }
+  std::optional<input::StepInput> Next() override { return PlayInput(log_); }
 
  private:
   ReplayLog& log_;

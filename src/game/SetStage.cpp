@@ -131,7 +131,7 @@ PlaySession::PlacedCharacters PlaySession::CreatePlacements(const stage::StageMa
   return placed;
 }
 
-bool PlaySession::SetStage(const stage::Stage& stage, const input::InputState& input) {
+bool PlaySession::SetStage(const stage::Stage& stage, input::StepInput input) {
   stage_ = &stage;
   nextCharacterId_ = nextItemId_ = nextShotId_ = 0;
   world_.units = objects::Units::FromSettings(stage.settings);

@@ -48,7 +48,7 @@ void PlaySession::ShotsAgainstShots() {
 
 // One shot on one object it overlaps: damage, defeat, knock-back, the hit
 // list and a dropped item. A clear or a miss ends the frame at once.
-Result PlaySession::ShotHit(objects::Shot& s, objects::Character& c, const input::InputState& input) {
+Result PlaySession::ShotHit(objects::Shot& s, objects::Character& c, input::StepInput input) {
   const objects::ShotDef& d = s.shotDef;
   Result result = Result::kNone;
   if (c.ApplyHpChange(-int{d.damage}) == 1) {
@@ -99,7 +99,7 @@ void PlaySession::CollectTargets() {
 }
 
 // One shot against the on-screen objects of one side, in their list order.
-Result PlaySession::ShotAgainstSide(objects::Shot& s, int side, const input::InputState& input) {
+Result PlaySession::ShotAgainstSide(objects::Shot& s, int side, input::StepInput input) {
   Result message = Result::kNone;
   grids_[side].Near(s.BodyBox(), near_);
   for (const int index : near_) {
@@ -116,7 +116,7 @@ Result PlaySession::ShotAgainstSide(objects::Shot& s, int side, const input::Inp
   return message;
 }
 
-Result PlaySession::ShotsAgainstObjects(const input::InputState& input) {
+Result PlaySession::ShotsAgainstObjects(input::StepInput input) {
   if (!CollectLiveShots()) return Result::kNone;
   ShotsAgainstShots();
   CollectTargets();

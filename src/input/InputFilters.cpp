@@ -33,9 +33,11 @@ void RepeatAxis(InputState& state, uint16_t axisBits, uint16_t previous, int32_t
 
 }  // namespace
 
-void UpdateInputHistory(InputState& state) {
-  AppendToRing(state, static_cast<int>(HistoryRing::Directions), state.directions);
-  AppendToRing(state, static_cast<int>(HistoryRing::Buttons), state.buttons);
+void UpdateInputHistory(InputState& state) { UpdateInputHistory(state, StepOf(state)); }
+
+void UpdateInputHistory(InputState& state, StepInput recorded) {
+  AppendToRing(state, static_cast<int>(HistoryRing::Directions), recorded.directions);
+  AppendToRing(state, static_cast<int>(HistoryRing::Buttons), recorded.buttons);
 }
 
 uint16_t InputHistoryAt(const InputState& state, HistoryRing ring, int framesBack) {
@@ -78,22 +80,6 @@ void RepeatDirections(InputState& state) {
   state.directionTrail = static_cast<uint16_t>(state.directionTrail << 4 | state.directions);
   RepeatAxis(state, kHorizontal, previous, state.repeatCountX);
   RepeatAxis(state, kVertical, previous, state.repeatCountY);
-}
-
-void ClearDirections(InputState& state) {
-  state.directions = 0;
-  state.directionCode = kNeutralCode;
-}
-
-void ClearButtons(InputState& state) { state.buttons = 0; }
-
-int32_t DirectionCodeOf(const InputState& state) {
-  int32_t code = kNeutralCode;
-  if (state.directions & kLeft) code -= 1;
-  if (state.directions & kRight) code += 1;
-  if (state.directions & kUp) code -= 3;
-  if (state.directions & kDown) code += 3;
-  return code;
 }
 
 }  // namespace vh::input

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "input/InputFilters.h"
 #include "objects/ActionMoves.h"
 #include "objects/ActionSlots.h"
 #include "objects/Physics.h"
@@ -15,7 +14,7 @@ namespace {
 // The frames between two error sounds.
 constexpr int kErrorSoundFrames = 60;
 
-bool ButtonDown(const input::InputState& in, int key) {
+bool ButtonDown(input::StepInput in, int key) {
   return key >= 1 && key <= 4 && ((in.buttons >> (key - 1)) & 1) != 0;
 }
 
@@ -24,7 +23,7 @@ struct Use {
   ActionSlot& slot;
   World& w;
   ActionHost& host;
-  input::InputState& in;
+  input::StepInput& in;  // the sub-step's input, which switching keys off clears
 };
 
 // The error sound, at most once per 60 frames.
@@ -174,7 +173,7 @@ int MoveKeysOff(Use u) {
     if (p.flying) p.vy = 0;
     StandingPose(p);
     p.facing = p.savedFacing;
-    input::ClearDirections(u.in);
+    u.in.directions = 0;
   }
   u.slot.remaining -= 1;
   return 0;
@@ -183,7 +182,7 @@ int MoveKeysOff(Use u) {
 int ActionKeysOff(Use u) {
   if (u.slot.remaining < 1) return 0;
   u.p.actionKeysOff = 1;
-  input::ClearButtons(u.in);
+  u.in.buttons = 0;
   u.slot.remaining -= 1;
   return 0;
 }
@@ -224,7 +223,7 @@ bool ExclusiveBetweenLists(int type) {
 // The idle slot's trigger: the key (released first after a wait), the
 // exclusion of shots and swords between lists, and the hit-point price.
 // False when the slot is skipped this sub-step, its handler too.
-bool TryStart(Player& p, ActionSlot& s, World& w, const input::InputState& in) {
+bool TryStart(Player& p, ActionSlot& s, World& w, input::StepInput in) {
   if (s.list < kAutomaticList) {
     const bool down = ButtonDown(in, s.list + 1);
     if (s.waitRelease) {
@@ -248,7 +247,7 @@ bool TryStart(Player& p, ActionSlot& s, World& w, const input::InputState& in) {
   return true;
 }
 
-void RunSlot(Player& p, ActionSlot& s, World& w, ActionHost& host, input::InputState& in) {
+void RunSlot(Player& p, ActionSlot& s, World& w, ActionHost& host, input::StepInput& in) {
   bool idleCheck = true;
   if (s.countdown != kNoCountdown) {
     s.countdown = std::max(0, s.countdown - 1);
@@ -261,7 +260,7 @@ void RunSlot(Player& p, ActionSlot& s, World& w, ActionHost& host, input::InputS
 
 }  // namespace
 
-void AddAction(Player& player, const stage::ActionDef& def, const input::InputState& input,
+void AddAction(Player& player, const stage::ActionDef& def, input::StepInput input,
                const Units& units) {
   ActionSlot s = MakeSlot(def, units, true);
   const int key = s.def.useKey;
@@ -278,7 +277,7 @@ void AddAction(Player& player, const stage::ActionDef& def, const input::InputSt
   else slots.push_back(s);
 }
 
-void RunPlayerActions(Player& p, World& w, ActionHost& host, input::InputState& in) {
+void RunPlayerActions(Player& p, World& w, ActionHost& host, input::StepInput& in) {
   p.transparentNow = p.moveKeysOff = p.actionKeysOff = p.jumpDone = 0;
   for (const bool firstPass : {true, false})
     for (auto& list : p.actionLists)

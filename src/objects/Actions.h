@@ -3,7 +3,7 @@
 // action type. What a shot, summon or sword use creates goes through the host.
 #pragma once
 
-#include "input/InputState.h"
+#include "input/StepInput.h"
 #include "objects/ActionHost.h"
 #include "objects/Enemy.h"
 #include "objects/Player.h"
@@ -13,10 +13,10 @@
 namespace vh::objects {
 
 // Puts a slot for `def` into the list its key chooses (or nowhere for key 0).
-void AddAction(Player& player, const stage::ActionDef& def, const input::InputState& input,
+void AddAction(Player& player, const stage::ActionDef& def, input::StepInput input,
                const Units& units);
 // Once per sub-step after the controls. Handlers may clear input bits.
-void RunPlayerActions(Player& player, World& world, ActionHost& host, input::InputState& input);
+void RunPlayerActions(Player& player, World& world, ActionHost& host, input::StepInput& input);
 
 // The enemy's slots, one per present definition in definition order, with
 // the start adjustment that world.objectCompat chooses. Replaces any slots

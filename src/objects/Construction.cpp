@@ -163,7 +163,7 @@ void ApplyPlayerFlightShape(Player& p, bool scaled) {
 }
 
 void InitPlayer(Player& p, World& world, int32_t id, const stage::CharDef& def, int col, int row,
-                const input::InputState& input) {
+                input::StepInput input) {
   const Units& u = world.units;
   InitCharacterCommon(p, def, u);
   InitBody(p, {.party = Party::kPlayer,

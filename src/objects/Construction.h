@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "input/InputState.h"
+#include "input/StepInput.h"
 #include "objects/Enemy.h"
 #include "objects/FlightType.h"
 #include "objects/Item.h"
@@ -28,7 +28,7 @@ void ApplyFlightType(GameObject& object, FlightType flight);
 void ApplyPlayerFlightShape(Player& player, bool scaled);
 
 void InitPlayer(Player& player, World& world, int32_t id, const stage::CharDef& def, int col,
-                int row, const input::InputState& input);
+                int row, input::StepInput input);
 // `carried` may be null.
 void InitEnemy(Enemy& enemy, World& world, int32_t id, const stage::CharDef& def, int col, int row,
                const Item* carried);

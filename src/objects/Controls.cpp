@@ -22,7 +22,7 @@ void StartWalkPose(Player& p) {
   }
 }
 
-void WalkControls(Player& p, const Units& u, const input::InputState& in) {
+void WalkControls(Player& p, const Units& u, input::StepInput in) {
   const bool left = (in.directions & input::kLeft) != 0;
   const bool right = (in.directions & input::kRight) != 0;
   const int type = p.def.inertiaType;
@@ -42,9 +42,9 @@ void WalkControls(Player& p, const Units& u, const input::InputState& in) {
   if (left || right) StartWalkPose(p);
 }
 
-void FlyControls(Player& p, const World& w, const input::InputState& in) {
+void FlyControls(Player& p, const World& w, input::StepInput in) {
   const Units& u = w.units;
-  const int code = in.directionCode;
+  const int code = input::DirectionCodeOf(in);
   p.vx = p.vy = 0;
   if (p.def.inertiaType != 0 || code == input::kNeutralCode) StopWalkPose(p);
   const double s = p.walkSpeed, d = s / kSqrt2;
@@ -69,7 +69,7 @@ void FlyControls(Player& p, const World& w, const input::InputState& in) {
 
 }  // namespace
 
-void RunPlayerControls(Player& player, const World& world, const input::InputState& input) {
+void RunPlayerControls(Player& player, const World& world, input::StepInput input) {
   if (player.flying) FlyControls(player, world, input);
   else WalkControls(player, world.units, input);
 }

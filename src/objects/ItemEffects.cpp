@@ -114,7 +114,7 @@ PlayerChange ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item)
   return change;
 }
 
-void AddItemActions(Player& p, const stage::ItemDef& item, const input::InputState& input,
+void AddItemActions(Player& p, const stage::ItemDef& item, input::StepInput input,
                     const Units& units) {
   for (const stage::ActionDef& a : item.actions) AddAction(p, a, input, units);
 }

@@ -2,7 +2,7 @@
 // flight, speed, inertia, maximum speed, a warp and new actions.
 #pragma once
 
-#include "input/InputState.h"
+#include "input/StepInput.h"
 #include "objects/FlightType.h"
 #include "objects/Player.h"
 #include "objects/World.h"
@@ -21,7 +21,7 @@ PlayerChange ApplyPlayerChanges(Player& p, World& w, const stage::ItemDef& item)
 // caller meets the characters it now touches.
 bool SetFlight(Player& p, World& w, FlightType flight);
 void ItemWarp(Player& p, World& w, const stage::ItemDef& item);
-void AddItemActions(Player& p, const stage::ItemDef& item, const input::InputState& input,
+void AddItemActions(Player& p, const stage::ItemDef& item, input::StepInput input,
                     const Units& units);
 
 }  // namespace vh::objects

@@ -6,7 +6,6 @@
 #include <list>
 #include <vector>
 
-#include "input/InputState.h"
 #include "objects/ActionSlot.h"
 #include "objects/Character.h"
 #include "objects/Shot.h"

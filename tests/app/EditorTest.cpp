@@ -24,6 +24,7 @@
 #include "editor/scene/EditScene.h"
 #include "stage/ConstructionConfig.h"
 #include "stage/StageFile.h"
+#include "ScratchFolder.h"
 
 namespace vh::app {
 namespace {
@@ -83,8 +84,7 @@ class Script {
 class Editor : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           (std::string("vh_editor_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = vh::test::ScratchFolder("vh_editor_");
     fs::remove_all(root);
     fs::copy(VH_GAME_DIR, root, fs::copy_options::recursive);
     fs::remove(editor::RecoveryFile(root));  // left by a run of the game in the build folder

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/InstanceLock.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -38,8 +39,7 @@ class EndToEnd : public ::testing::Test {
  protected:
   void SetUp() override {
     const char* game = VH_GAME_DIR;
-    root = fs::temp_directory_path() /
-           (std::string("vh_e2e_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = vh::test::ScratchFolder("vh_e2e_");
     fs::remove_all(root);
     fs::copy(game, root, fs::copy_options::recursive);
   }

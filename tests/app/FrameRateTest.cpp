@@ -12,6 +12,7 @@
 #include "app/startup/InitApp.h"
 #include "app/startup/ShutdownApp.h"
 #include "app/HeadlessPlatform.h"
+#include "ScratchFolder.h"
 
 namespace vh::app {
 namespace {
@@ -24,7 +25,7 @@ void WriteConstruction(const std::filesystem::path& file, const stage::Construct
 }
 
 TEST(Construction, FixesTheFrameRateForTheWholeRun) {
-  const auto root = std::filesystem::temp_directory_path() / "vh_construction_test";
+  const auto root = vh::test::ScratchFolder("vh_construction_");
   std::filesystem::remove_all(root);
   std::filesystem::copy(VH_GAME_DIR, root, std::filesystem::copy_options::recursive);
   stage::ConstructionConfig config = stage::DefaultConstructionConfig();

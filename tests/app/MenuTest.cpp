@@ -24,6 +24,7 @@
 #include "app/startup/ShutdownApp.h"
 #include "stage/ConstructionConfig.h"
 #include "stage/RecordTable.h"
+#include "ScratchFolder.h"
 
 namespace vh::app {
 namespace {
@@ -34,8 +35,7 @@ using scene::SceneId;
 class Menus : public ::testing::Test {
  protected:
   void SetUp() override {
-    root = fs::temp_directory_path() /
-           (std::string("vh_menus_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    root = vh::test::ScratchFolder("vh_menus_");
     fs::remove_all(root);
     fs::copy(VH_GAME_DIR, root, fs::copy_options::recursive);
     // Each test lays out the worlds it plays; the built-in ones would add stages.

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include "ScratchFolder.h"
 
 namespace vh::app {
 namespace {
@@ -19,9 +20,7 @@ std::string ReadAll(const std::filesystem::path& path) {
 class ReportLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("vh_report_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = vh::test::ScratchFolder("vh_report_");
     std::filesystem::create_directories(dir);
   }
   void TearDown() override { std::filesystem::remove_all(dir); }

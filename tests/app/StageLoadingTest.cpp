@@ -10,12 +10,13 @@
 #include "draw/BitmapList.h"
 #include "draw/Surfaces.h"
 #include "stage/StageFile.h"
+#include "ScratchFolder.h"
 
 namespace vh::app {
 namespace {
 
 TEST(StageLoading, ShowsTheNoticeOnceAndReplacesTheCurrentStage) {
-  const auto root = std::filesystem::temp_directory_path() / "vh_stage_loading_test";
+  const auto root = vh::test::ScratchFolder("vh_stage_loading_");
   std::filesystem::remove_all(root);
   std::filesystem::copy(VH_GAME_DIR, root, std::filesystem::copy_options::recursive);
 

@@ -16,7 +16,7 @@ endif()
 # The input record and the pure filters over it (vh_input_record): the only
 # input headers the simulation may see.
 set(input_record
-  "input/InputState.h input/FrameInput.h input/MouseState.h input/InputFilters.h input/MenuCursor.h")
+  "input/InputState.h input/StepInput.h input/FrameInput.h input/MouseState.h input/InputFilters.h input/MenuCursor.h")
 
 set(layers
   "base:"

@@ -58,7 +58,7 @@ struct Player {
 
   std::string Step(input::InputDevices& devices, int64_t frame) {
     input::ReadSceneInput(input, devices, {});
-    const game::FlowFrame f = flow.Step(input.frame.state, input.frame.directKeys);
+    const game::FlowFrame f = flow.Step(input.frame.state, {input.frame.directKeys, std::nullopt});
     return game::DumpFlowState(frame, flow, f, true);
   }
 

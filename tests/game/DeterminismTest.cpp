@@ -59,22 +59,17 @@ stage::Stage& BusyStage(test::TestStage& t) {
 }
 
 // Frame f's keys: walk right, jump every 40 frames, sometimes turn back.
-input::InputState ScriptedKeys(int f) {
+input::StepInput ScriptedKeys(int f) {
   const uint16_t directions = (f / 90) % 3 == 2 ? input::kLeft : input::kRight;
   const uint16_t buttons = f % 40 < 12 ? 1 : 0;
-  return test::Keys(directions, buttons);
+  return {directions, buttons};
 }
 
-// Plays frames [from, to) of the scripted keys; `history` carries the input
-// history from frame to frame.
-std::vector<std::string> Play(PlaySession& session, input::InputState& history, int from, int to) {
+// Plays frames [from, to) of the scripted keys.
+std::vector<std::string> Play(PlaySession& session, int from, int to) {
   std::vector<std::string> lines;
   for (int f = from; f < to; ++f) {
-    input::InputState in = ScriptedKeys(f);
-    in.history = history.history;
-    in.historyHead = history.historyHead;
-    const FrameResult r = session.RunPlayFrame(in, 0);
-    history = in;
+    const FrameResult r = session.RunPlayFrame(ScriptedKeys(f));
     lines.push_back(DumpState(session, r, true));
     if (r.next == NextState::kMessage) session.CloseMessage();
   }
@@ -86,8 +81,7 @@ std::vector<std::string> Trace(int frames) {
   PlayProgress progress;
   PlaySession session(progress, RunMode{});
   session.SetStage(BusyStage(t));
-  input::InputState history;
-  return Play(session, history, 0, frames);
+  return Play(session, 0, frames);
 }
 
 TEST(Determinism, TheSameStageAndInputGiveTheSameStateEveryFrame) {
@@ -105,17 +99,14 @@ TEST(Determinism, ARestoredSessionPlaysThoseFramesAgain) {
   PlayProgress progress;
   PlaySession session(progress, RunMode{});
   session.SetStage(BusyStage(t));
-  input::InputState history;
-  Play(session, history, 0, 300);
+  Play(session, 0, 300);
   PlayProgress savedProgress = progress;
   const PlaySession saved(session, savedProgress);
-  const input::InputState savedHistory = history;
-  const std::vector<std::string> first = Play(session, history, 300, 700);
+  const std::vector<std::string> first = Play(session, 300, 700);
   progress.score += 7;  // the run's progress moved on too
   session.Restore(saved);
   EXPECT_EQ(progress.score, savedProgress.score);
-  history = savedHistory;
-  EXPECT_EQ(Play(session, history, 300, 700), first);
+  EXPECT_EQ(Play(session, 300, 700), first);
 }
 
 TEST(StateDump, WritesThePlayerTheCountersAndTheCharacters) {
@@ -123,8 +114,7 @@ TEST(StateDump, WritesThePlayerTheCountersAndTheCharacters) {
   PlayProgress progress;
   PlaySession session(progress, RunMode{});
   session.SetStage(BusyStage(t));
-  input::InputState in = test::Keys(input::kRight);
-  const FrameResult r = session.RunPlayFrame(in, 0);
+  const FrameResult r = session.RunPlayFrame({input::kRight});
   const std::string line = DumpState(session, r, true);
   for (const char* key : {"\"player\":{\"x\":", "\"camera\":{\"x\":", "\"lives\":3", "\"timeLeft\":300",
                           "\"clearItemsTotal\":3", "\"counts\":{\"characters\":4,\"items\":3,"
@@ -139,9 +129,8 @@ TEST(StateDump, DoublesReadBackExactly) {
   PlayProgress progress;
   PlaySession session(progress, RunMode{});
   session.SetStage(BusyStage(t));
-  input::InputState in = test::Keys(input::kRight);
   FrameResult r;
-  for (int i = 0; i < 7; ++i) r = session.RunPlayFrame(in, 0);
+  for (int i = 0; i < 7; ++i) r = session.RunPlayFrame({input::kRight});
   const std::string line = DumpState(session, r, false);
   const std::size_t at = line.find("\"x\":") + 4;
   EXPECT_EQ(std::stod(line.substr(at)), session.Player().x);

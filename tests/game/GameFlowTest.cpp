@@ -58,8 +58,8 @@ struct FlowRun {
   FlowFrame Step(uint16_t directions = 0, uint16_t buttons = 0, uint16_t directKeys = 0) {
     input.directions = directions;
     input.buttons = buttons;
-    input.directionCode = input::DirectionCodeOf(input);
-    FlowFrame f = flow.Step(input, directKeys);
+    FlowFrame f = flow.Step(input, {directKeys, replaySave});
+    replaySave.reset();
     sounds.insert(sounds.end(), f.sounds.begin(), f.sounds.end());
     states.push_back(f.state);
     return f;
@@ -75,6 +75,7 @@ struct FlowRun {
   PlayProgress progress;
   GameFlow flow;
   input::InputState input;
+  std::optional<ReplaySaveKey> replaySave;  // for the next step only
   std::vector<base::SoundId> sounds;
   std::vector<GameState> states;
 };
@@ -339,33 +340,40 @@ TEST(GameFlow, PauseMenuReturnsToTheTitleOrTheEditor) {
   }
 }
 
-// The replay save keys are asked before the state's own work; a handled key
-// uses the frame up: play does not advance and a menu does not act.
-TEST(GameFlow, AHandledReplayKeyUsesTheFrameUp) {
-  struct SaveKeys final : ReplayHotKeys {
-    bool Handle(uint16_t directKeys) override {
-      ++asked;
-      return (directKeys & input::kKeyF1) != 0;
-    }
-    int asked = 0;
-  };
+// The replay save keys are asked before the state's own work; a key whose
+// attempt has records asks for the save dialog and uses the frame up (play
+// does not advance, a menu does not act), an empty one only sounds the error.
+// The pause key is read there too, once, and also uses the frame up.
+TEST(GameFlow, ReplaySaveAndPauseKeysUseTheFrameUp) {
+  const ReplaySaveKey current{ReplayAttempt::kCurrent, false};
   TestStage t;
   FlowRun run(Corridor(t, ""));
-  SaveKeys keys;
-  run.flow.SetHotKeys(&keys);
+  run.replaySave = current;
+  EXPECT_FALSE(run.Step().requests.saveReplay);  // the fade-in and the banner do not offer them
   ASSERT_TRUE(run.Until(GameState::kPlay));
-  EXPECT_EQ(keys.asked, 0);  // the fade-in and the banner do not offer them
   const int32_t frames = run.flow.Session().FrameCount();
-  FlowFrame f = run.Step(input::kRight, 0, input::kKeyF1);
-  EXPECT_EQ(keys.asked, 1);
+  run.replaySave = current;
+  FlowFrame f = run.Step(input::kRight);
+  EXPECT_EQ(f.requests.saveReplay, ReplayAttempt::kCurrent);
+  EXPECT_EQ(f.sounds, std::vector<base::SoundId>{base::SoundId::kDecide});
   EXPECT_FALSE(f.drawView);
   EXPECT_EQ(run.flow.Session().FrameCount(), frames);
-  run.Step(input::kRight);
+
+  run.replaySave = ReplaySaveKey{ReplayAttempt::kPrevious, true};
+  f = run.Step(input::kRight);
+  EXPECT_FALSE(f.requests.saveReplay);
+  ASSERT_FALSE(f.sounds.empty());
+  EXPECT_EQ(f.sounds.front(), base::SoundId::kError);
   EXPECT_EQ(run.flow.Session().FrameCount(), frames + 1);
-  run.Step(0, 0, input::kKeySpace);
+
+  f = run.Step(input::kRight, 0, input::kKeySpace);
   ASSERT_EQ(run.flow.State(), GameState::kPauseMenu);
+  EXPECT_EQ(f.sounds, std::vector<base::SoundId>{base::SoundId::kDecide});
+  EXPECT_EQ(run.flow.Session().FrameCount(), frames + 1);
   run.Step();
-  run.Step(0, kX, input::kKeyF1);  // cancel while a save key is handled
+  run.replaySave = ReplaySaveKey{ReplayAttempt::kPrevious, false};
+  f = run.Step(0, kX);  // cancel in the frame a save key is answered
+  EXPECT_EQ(f.requests.saveReplay, ReplayAttempt::kPrevious);
   EXPECT_EQ(run.flow.State(), GameState::kPauseMenu);
   run.Step();
   run.Step(0, kX);

@@ -281,33 +281,33 @@ TEST(PlayFrame, TimeRunningOutIsOneMiss) {
   EXPECT_EQ(Count(play.sounds, base::SoundId::kCountdown), 1);
 }
 
-TEST(PlayFrame, SpaceAsksForThePauseMenu) {
+TEST(PlayFrame, ASkippedFrameMovesNothing) {
   TestStage t;
-  Play play(t.Build(Rows({"P"})));
-  input::InputState in;
-  const FrameResult r = play.session.RunPlayFrame(in, input::kKeySpace);
-  EXPECT_EQ(r.next, NextState::kPause);
-  EXPECT_EQ(r.sounds, std::vector<base::SoundId>{base::SoundId::kDecide});
+  Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
+  const double x = play.session.Player().x;
+  const FrameResult r = play.session.SkipFrame({input::kRight, 1});
+  EXPECT_TRUE(r.endedEarly);
+  EXPECT_TRUE(r.sounds.empty());
+  EXPECT_TRUE(r.subStepInputs.empty());
   EXPECT_EQ(play.session.FrameCount(), 0);
+  EXPECT_EQ(play.session.Player().x, x);
 }
 
 TEST(PlayFrame, EachSubStepRecordsTheInputItUsed) {
   TestStage t;
   t.Settings([](stage::StageSettings& s) { stage::UpdateDerivedPhysics(s, 2); });
   Play play(t.Build(Rows({"P"})));
-  input::InputState in = test::Keys(input::kLeft, 2);
-  const FrameResult r = play.session.RunPlayFrame(in, 0);
+  const FrameResult r = play.session.RunPlayFrame({input::kLeft, 2});
   ASSERT_EQ(r.subStepInputs.size(), 2u);
-  EXPECT_EQ(r.subStepInputs[1], (SubStepRecord{input::kLeft, 2}));
+  EXPECT_EQ(r.subStepInputs[1], (input::StepInput{input::kLeft, 2}));
 }
 
 class ScriptedReplay : public SubStepSource {
  public:
   explicit ScriptedReplay(int records) : left_(records) {}
-  bool Next(input::InputState& state) override {
-    if (left_-- <= 0) return false;
-    state.directions = input::kRight;
-    return true;
+  std::optional<input::StepInput> Next() override {
+    if (left_-- <= 0) return std::nullopt;
+    return input::StepInput{input::kRight};
   }
 
  private:
@@ -318,12 +318,11 @@ TEST(PlayFrame, AReplayFeedsEverySubStepAndEndsWhenItRunsOut) {
   TestStage t;
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
   ScriptedReplay replay(25);
-  input::InputState in;
   const double x = play.session.Player().x;
-  EXPECT_EQ(play.session.RunPlayFrame(in, 0, &replay).next, NextState::kStay);
+  EXPECT_EQ(play.session.RunPlayFrame({}, &replay).next, NextState::kStay);
   EXPECT_GT(play.session.Player().x, x);
-  EXPECT_EQ(play.session.RunPlayFrame(in, 0, &replay).next, NextState::kStay);
-  const FrameResult last = play.session.RunPlayFrame(in, 0, &replay);
+  EXPECT_EQ(play.session.RunPlayFrame({}, &replay).next, NextState::kStay);
+  const FrameResult last = play.session.RunPlayFrame({}, &replay);
   EXPECT_EQ(last.next, NextState::kFadeOut);
   EXPECT_EQ(last.subStepInputs.size(), 5u);
 }

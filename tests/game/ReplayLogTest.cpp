@@ -12,8 +12,8 @@ namespace {
 using test::TestStage;
 
 TEST(ReplayLog, RecordsPackDirectionsLowAndButtonsHigh) {
-  const std::vector<SubStepRecord> cases{{0, 0}, {input::kRight, 0}, {0, 1}, {0xFFFF, 0xFFFF}, {5, 0x8000}};
-  for (const SubStepRecord& c : cases) {
+  const std::vector<input::StepInput> cases{{0, 0}, {input::kRight, 0}, {0, 1}, {0xFFFF, 0xFFFF}, {5, 0x8000}};
+  for (const input::StepInput& c : cases) {
     const int32_t packed = PackRecord(c);
     EXPECT_EQ(static_cast<uint32_t>(packed), c.directions | static_cast<uint32_t>(c.buttons) << 16);
     EXPECT_EQ(UnpackRecord(packed), c);
@@ -28,13 +28,12 @@ TEST(ReplayLog, RecordingCutsWhatFollowsThePositionAndPlaybackStopsAtTheEnd) {
   EXPECT_EQ(log.records, (std::vector<int32_t>{1, 2, 3 << 16}));
 
   log.position = 0;
-  input::InputState state;
-  std::vector<SubStepRecord> played;
-  while (PlayInput(log, state)) played.push_back({state.directions, state.buttons});
-  EXPECT_EQ(played, (std::vector<SubStepRecord>{{1, 0}, {2, 0}, {0, 3}}));
+  std::vector<input::StepInput> played;
+  while (const std::optional<input::StepInput> next = PlayInput(log)) played.push_back(*next);
+  EXPECT_EQ(played, (std::vector<input::StepInput>{{1, 0}, {2, 0}, {0, 3}}));
   EXPECT_EQ(log.position, 3);
   log.position = -1;  // a damaged position reads nothing
-  EXPECT_FALSE(PlayInput(log, state));
+  EXPECT_FALSE(PlayInput(log));
 }
 
 // A flow over a stage fed like the scene feeds it, with the logs following
@@ -47,9 +46,8 @@ struct RecordedRun {
   FlowFrame Step(uint16_t directions = 0, uint16_t buttons = 0) {
     input.directions = directions;
     input.buttons = buttons;
-    input.directionCode = input::DirectionCodeOf(input);
     ReplayPlayback source(logs.current);
-    FlowFrame frame = flow.Step(input, 0, playback ? &source : nullptr);
+    FlowFrame frame = flow.Step(input, {}, playback ? &source : nullptr);
     logs.Follow(frame, playback);
     return frame;
   }
@@ -99,7 +97,7 @@ TEST(ReplayLog, AMissSlidesTheAttemptIntoThePreviousLog) {
   std::vector<int32_t> attempt;
   for (int i = 0; i < 300 && run.flow.State() == GameState::kPlay; ++i) {
     const FlowFrame frame = run.Step(input::kLeft);
-    for (const SubStepRecord& r : frame.play->subStepInputs) attempt.push_back(PackRecord(r));
+    for (const input::StepInput& r : frame.play->subStepInputs) attempt.push_back(PackRecord(r));
   }
   ASSERT_EQ(run.flow.State(), GameState::kStageStart) << "missed with a life left";
   EXPECT_EQ(run.logs.previous.records, attempt);

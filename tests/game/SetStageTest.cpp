@@ -189,8 +189,7 @@ TEST(SetStage, OutOfRangeSidesAndBodiesReadElementZeroAndAreCounted) {
   session.MutableWorld().fallbacks = base::RangeFallbacks(base::RangeFallbacks::Policy::kCount);
   session.SetStage(t.Build(rows));
   EXPECT_EQ(session.ObjectsByFaction()[0].size(), 2u);  // the player and side 42
-  input::InputState in = test::Keys(input::kRight);
-  for (int i = 0; i < 30; ++i) session.RunPlayFrame(in, 0);
+  for (int i = 0; i < 30; ++i) session.RunPlayFrame({input::kRight});
   EXPECT_GT(session.World().fallbacks.Count(), 1u);
 }
 

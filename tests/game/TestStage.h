@@ -116,15 +116,6 @@ class TestStage {
   std::map<char, CellFill> legend_;
 };
 
-// The input of a frame with the given direction bits and buttons.
-inline input::InputState Keys(uint16_t directions, uint16_t buttons = 0) {
-  input::InputState in;
-  in.directions = directions;
-  in.buttons = buttons;
-  in.directionCode = input::DirectionCodeOf(in);
-  return in;
-}
-
 // A session over a stage with its own progress record.
 struct Play {
   explicit Play(const stage::Stage& stage, RunMode mode = {}) : session(progress, mode) {
@@ -134,18 +125,13 @@ struct Play {
   FrameResult Frames(int frames, uint16_t directions = 0, uint16_t buttons = 0) {
     FrameResult last;
     for (int i = 0; i < frames; ++i) {
-      input::InputState in = Keys(directions, buttons);
-      in.history = history.history;
-      in.historyHead = history.historyHead;
-      last = session.RunPlayFrame(in, 0);
-      history = in;
+      last = session.RunPlayFrame({directions, buttons});
       sounds.insert(sounds.end(), last.sounds.begin(), last.sounds.end());
     }
     return last;
   }
   PlayProgress progress;
   PlaySession session;
-  input::InputState history;
   std::vector<base::SoundId> sounds;  // of every frame run
 };
 

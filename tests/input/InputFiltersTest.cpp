@@ -112,7 +112,7 @@ TEST(KeyRepeat, TrailKeepsTheUnfilteredReadings) {
   EXPECT_EQ(state.directions, kDown);
 }
 
-TEST(DirectionCode, FromBitsAndCleared) {
+TEST(DirectionCode, FromBits) {
   struct Case {
     uint16_t directions;
     int32_t code;
@@ -122,22 +122,7 @@ TEST(DirectionCode, FromBitsAndCleared) {
       {kDown, 8},      {kUp | kLeft, 1},     {kUp | kRight, 3},    {kDown | kLeft, 7},
       {kDown | kRight, 9}, {kLeft | kRight, 5}, {kUp | kDown | kRight, 6},
   };
-  for (const Case& c : cases) {
-    InputState state;
-    state.directions = c.directions;
-    EXPECT_EQ(DirectionCodeOf(state), c.code) << c.directions;
-  }
-
-  InputState state;
-  state.directions = kUp;
-  state.directionCode = 2;
-  state.buttons = 7;
-  ClearDirections(state);
-  EXPECT_EQ(state.directions, 0);
-  EXPECT_EQ(state.directionCode, 5);
-  EXPECT_EQ(state.buttons, 7);
-  ClearButtons(state);
-  EXPECT_EQ(state.buttons, 0);
+  for (const Case& c : cases) EXPECT_EQ(DirectionCodeOf(StepInput{c.directions, 0}), c.code) << c.directions;
 }
 
 }  // namespace

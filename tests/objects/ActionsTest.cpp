@@ -50,12 +50,6 @@ stage::ActionDef Action(int type, int key, int interval = 1, int duration = 1, i
   return a;
 }
 
-input::InputState Buttons(uint16_t buttons) {
-  input::InputState in;
-  in.buttons = buttons;
-  return in;
-}
-
 // A walking player on a floor, one sub-step a frame, with the given actions.
 struct PlayerFixture {
   explicit PlayerFixture(std::vector<stage::ActionDef> actions, int hp = 10, int level = 1)
@@ -70,7 +64,7 @@ struct PlayerFixture {
   // One sub-step of actions with `buttons` held; returns the host's new calls.
   std::vector<std::string> Step(uint16_t buttons = 0) {
     host.calls.clear();
-    input::InputState in = Buttons(buttons);
+    input::StepInput in{0, buttons};
     RunPlayerActions(p, ow.world, host, in);
     return host.calls;
   }
@@ -127,7 +121,7 @@ TEST(PlayerActions, AutomaticSlotFirstFiresAfterIntervalLessTiming) {
 
 TEST(PlayerActions, KeySlotAddedWhileItsKeyIsHeldWaitsForARelease) {
   PlayerFixture f({});
-  AddAction(f.p, Action(kActionShot, 1), Buttons(kKeyA), f.ow.world.units);
+  AddAction(f.p, Action(kActionShot, 1), {0, kKeyA}, f.ow.world.units);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(f.Step(kKeyA), Calls{}) << i;
   EXPECT_EQ(f.Step(0), Calls{});
   EXPECT_EQ(f.Step(kKeyA), Calls{"shots"});
@@ -244,13 +238,10 @@ TEST(PlayerActions, KeyLocksRunFirstAndClearTheirInput) {
   g.p.facing = 0;
   g.p.savedFacing = 1;
   g.p.vx = 2;
-  input::InputState in = Buttons(kKeyA);
-  in.directions = input::kLeft;
-  in.directionCode = 4;
+  input::StepInput in{input::kLeft, kKeyA};
   RunPlayerActions(g.p, g.ow.world, g.host, in);
   EXPECT_EQ(g.p.moveKeysOff, 1);
   EXPECT_EQ(in.directions, 0);
-  EXPECT_EQ(in.directionCode, input::kNeutralCode);
   EXPECT_EQ(g.p.vx, 0.0);
   EXPECT_EQ(g.p.facing, 1) << "the facing of the sub-step's start";
 }

@@ -53,7 +53,7 @@ PlaySummary RunPlayLoop(game::GameFlow& flow, platform::HeadlessPlatform& platfo
   while (summary.frames < options.maxFrames) {
     input::ReadSceneInput(input, devices, platform.TakeTypedText());
     messages.Press(flow, input.frame.state);
-    const game::FlowFrame frame = flow.Step(input.frame.state, input.frame.directKeys, options.replay);
+    const game::FlowFrame frame = flow.Step(input.frame.state, {input.frame.directKeys, std::nullopt}, options.replay);
     if (frame.play && frame.play->result == game::Result::kMiss) {
       summary.misses += 1;
       missed = true;

@@ -48,7 +48,6 @@ GameScene::GameScene(scene::SceneContext& context, GameRun run)
       drawing_(context.draw) {
   flow_.SetStageHiddenWhilePaused(run_.records.construction.hideStageWhilePaused != 0);
   flow_.SetPalette(&context.palette);
-  if (!Playback()) flow_.SetHotKeys(&saveKeys_);
   drawing_.context.mode = run_.mode;
   drawing_.context.background = &background_;
   drawing_.context.messageFont = run_.messageFont;
@@ -73,7 +72,8 @@ void GameScene::Update() {
     return;
   }
   ReplayPlayback playback(run_.replays.current);
-  const FlowFrame frame = flow_.Step(in.state, in.directKeys, Playback() ? &playback : nullptr);
+  const FrameKeys keys{in.directKeys, ReplaySaveKeyPressed(in.directKeys)};
+  const FlowFrame frame = flow_.Step(in.state, keys, Playback() ? &playback : nullptr);
   heldKeys_ = in.directKeys;
   run_.replays.Follow(frame, Playback());
   Perform(frame.requests);
@@ -105,6 +105,7 @@ void GameScene::Perform(const FlowRequests& requests) {
     flow_.SetNextScene(FlowSceneOf(outcome.next));
   }
   if (requests.titleCursor) ctx_.menuCursor.row = *requests.titleCursor;
+  if (requests.saveReplay) OpenReplaySave(*requests.saveReplay);
 }
 
 // The stage's music and background picture; the set-up itself is the flow's.
@@ -142,23 +143,22 @@ void GameScene::ShowFailure(const std::string& message) { ctx_.diagnostics.Error
 // A press of F1 or F2 opens the save dialog for its attempt, which takes
 // over the frames until it is closed; an attempt without records is refused
 // with the error sound and play goes on.
-bool GameScene::SaveReplay(uint16_t directKeys) {
+std::optional<ReplaySaveKey> GameScene::ReplaySaveKeyPressed(uint16_t directKeys) const {
+  if (Playback()) return std::nullopt;
   const uint16_t pressed = directKeys & ~heldKeys_;
-  const ReplayLog* log = nullptr;
-  if ((pressed & input::kKeyF1) != 0) log = &run_.replays.current;
-  else if ((pressed & input::kKeyF2) != 0) log = &run_.replays.previous;
-  if (log == nullptr) return false;
-  if (log->records.empty()) {
-    sound::PlaySound(ctx_.sound, base::SoundId::kError);
-    return false;
-  }
-  sound::PlaySound(ctx_.sound, base::SoundId::kDecide);
+  if ((pressed & input::kKeyF1) != 0) return ReplaySaveKey{ReplayAttempt::kCurrent, run_.replays.current.records.empty()};
+  if ((pressed & input::kKeyF2) != 0) return ReplaySaveKey{ReplayAttempt::kPrevious, run_.replays.previous.records.empty()};
+  return std::nullopt;
+}
+
+void GameScene::OpenReplaySave(ReplayAttempt attempt) {
+  if (!run_.saveReplay) return;
+  const ReplayLog& log = attempt == ReplayAttempt::kCurrent ? run_.replays.current : run_.replays.previous;
   const auto exists = [](const std::filesystem::path& file) {
     std::error_code error;
     return std::filesystem::exists(file, error);
   };
-  if (run_.saveReplay) modal_ = run_.saveReplay(ProposeReplayName(ctx_.data, run_.stageFile, exists), *log);
-  return true;
+  modal_ = run_.saveReplay(ProposeReplayName(ctx_.data, run_.stageFile, exists), log);
 }
 
 }  // namespace vh::game

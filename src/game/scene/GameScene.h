@@ -54,18 +54,11 @@ class GameScene : public scene::Scene {
   void SetFps(int fps) override { fps_ = fps; }
 
  private:
-  // The replay save keys: F1 saves this attempt, F2 the one before.
-  class SaveKeys final : public ReplayHotKeys {
-   public:
-    explicit SaveKeys(GameScene& scene) : scene_(scene) {}
-    bool Handle(uint16_t directKeys) override { return scene_.SaveReplay(directKeys); }
-
-   private:
-    GameScene& scene_;
-  };
-
   bool Playback() const { return run_.mode.playMode == base::PlayMode::kReplay; }
-  bool SaveReplay(uint16_t directKeys);
+  // The replay save key pressed this frame: F1 for this attempt, F2 for the
+  // one before; none in playback.
+  std::optional<ReplaySaveKey> ReplaySaveKeyPressed(uint16_t directKeys) const;
+  void OpenReplaySave(ReplayAttempt attempt);
   void Perform(const FlowRequests& requests);
   void EnterStage();
   void PlaySounds(const FlowFrame& frame);
@@ -79,7 +72,6 @@ class GameScene : public scene::Scene {
   bool surfacesLoaded_ = false;
   FrameDrawing drawing_;
   int fps_ = 0;
-  SaveKeys saveKeys_{*this};
   uint16_t heldKeys_ = 0;  // the direct keys of the last frame: saves start on a press
   std::unique_ptr<scene::Modal> modal_;
 };
