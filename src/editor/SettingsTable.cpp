@@ -31,10 +31,6 @@ constexpr auto kBackgroundList = base::Sjis(
     "ﾊｲｹｲﾉｾﾝﾀｸ\n ｿｳｹﾞﾝ\n ﾓﾘ\n ｽｲﾁｭｳ\n ﾊｲｷｮ\n ｳﾁｭｳ\n ﾄﾞｳｸﾂ\n ｼﾛ\n ﾔﾐ\n ﾋｶﾘ\n ^ﾊﾟｽﾞﾙ@\n ﾓﾄﾞﾙ");
 constexpr auto kWidthList = base::Sjis("ﾖｺﾉ^ﾁｯﾌﾟ@ｽｳ\n 32\n 64\n 128\n 256\n 512\n ﾓﾄﾞﾙ");
 constexpr auto kClearList = base::Sjis("^ｸﾘｱ@ｼﾏｽｶ?\n ^ｸﾘｱ@\n ^ﾃﾞﾌｫﾙﾄｸﾘｱ@\n ﾓﾄﾞﾙ");
-constexpr int kHitTestSubStepLevels = 10;
-constexpr int kRecommendedHitTest = 10;
-constexpr int kRecommendedFrameRate = 60;
-constexpr int kRecommendedGravityTenths = 4;
 
 std::string Number(const char* format, double value) {
   char text[32];
@@ -72,11 +68,14 @@ std::string ShowScroll(const stage::StageSettings&, double value) {
 std::string ShowPlain(const stage::StageSettings&, double value) { return Number(static_cast<int>(value)); }
 
 std::string ShowGravity(const stage::StageSettings&, double value) {
+  constexpr int kRecommendedGravityTenths = 4;
   return Number("%.1f", value) + Recommended(static_cast<int>(value * 10) == kRecommendedGravityTenths);
 }
 
 // Levels above ten read as their sub-steps; the speed cap they give follows.
 std::string ShowHitTest(const stage::StageSettings& settings, double value) {
+  constexpr int kHitTestSubStepLevels = 10;
+  constexpr int kRecommendedHitTest = 10;
   const int level = static_cast<int>(value);
   const int shown = level > kHitTestSubStepLevels ? level - kHitTestSubStepLevels : level;
   return Number(shown) + Recommended(level == kRecommendedHitTest) + std::string(kSpeedCap) +
@@ -84,6 +83,7 @@ std::string ShowHitTest(const stage::StageSettings& settings, double value) {
 }
 
 std::string ShowFrameRate(const stage::StageSettings&, double value) {
+  constexpr int kRecommendedFrameRate = 60;
   return Number(static_cast<int>(value)) + Recommended(static_cast<int>(value) == kRecommendedFrameRate);
 }
 
