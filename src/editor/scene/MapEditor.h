@@ -35,8 +35,9 @@ class MapEditor {
 
   const MapModel& Model() const { return model_; }
 
-  // One frame of editing on `layer`'s state; `frame` counts the scene's
-  // frames (double clicks are told by it).
+  // One frame of editing, after which the model's layer is the scene's
+  // editing state; `frame` counts the scene's frames (double clicks are
+  // told by it).
   MapRequest Update(int frame);
   // The main menu chose `layer`: the pen tool, no stroke, page or undo.
   void Begin(Layer layer);
