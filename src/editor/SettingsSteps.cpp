@@ -10,8 +10,8 @@ namespace vh::editor {
 namespace {
 
 constexpr int kUnlimitedTime = 601;
-constexpr double kMinGravity = 0.1;
-constexpr double kMaxGravity = 0.8;
+constexpr double kMinGravity = kGravityTenthsRange.lo / 10.0;
+constexpr double kMaxGravity = kGravityTenthsRange.hi / 10.0;
 
 }  // namespace
 

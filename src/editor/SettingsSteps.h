@@ -34,6 +34,7 @@ inline constexpr StepRange kAutoScrollRange{-120, 121, 1, 10};
 inline constexpr StepRange kHeightRange{15, 512, 1, 10};
 inline constexpr StepRange kHitTestRange{1, 19, 1, 10};
 inline constexpr StepRange kFrameRateRange{30, 120, 1, 10};
+inline constexpr StepRange kGravityTenthsRange{1, 8, 1, 10};
 
 // The scroll limits: -1 (no limit) up to the last view position.
 inline StepRange ScrollLimitRange(int mapChips, int viewChips) { return {-1, mapChips - viewChips, 1, 10}; }

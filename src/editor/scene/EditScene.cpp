@@ -2,18 +2,24 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
+#include <system_error>
 
 #include "base/DataFolder.h"
+#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/Surfaces.h"
 #include "scene/MenuSteps.h"
 #include "scene/StageBackground.h"
 #include "sound/Music.h"
-#include "sound/SoundEffects.h"
 
 namespace vh::editor {
 
 namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kRecoveryQuestion = base::Sjis("^ｾｰﾌﾞ@ｼﾃｲﾅｲ^ｽﾃｰｼﾞ@ｶﾞｱﾘﾏｽ\nﾌｯｶﾂｼﾏｽｶ?\n ﾊｲ\n ｲｲｴ");
 
 // The window, the fonts, the block, character and shot sheets, the item
 // sheets, the interface pieces and the large lettering.
@@ -27,7 +33,14 @@ constexpr std::array<int, 18> kEditorBitmaps{
 }  // namespace
 
 EditScene::EditScene(scene::SceneContext& context, EditRun run)
-    : StateScene(context, kEditorBitmaps), run_(std::move(run)) {
+    : StateScene(context, kEditorBitmaps),
+      run_(std::move(run)),
+      feedback_(ctx.sound, run_.showError),
+      map_(ctx, feedback_, page_),
+      pages_(ctx, feedback_, page_, run_.font),
+      settings_(ctx, run_, feedback_),
+      view_(ctx, map_.Model(), page_, run_.files),
+      files_(ctx, run_, feedback_, {modal_, notice_, [this] { AfterStageLoaded(); }}) {
   scene::LoadStageBackground(ctx, background_, ctx.stage.settings);
 }
 
@@ -37,10 +50,11 @@ void EditScene::Enter() {
   sound::PlayMusic(ctx.sound, 0, sound::kMusicEdit, sound::kMusicTable[sound::kMusicEdit], 0, false);
   LoadBitmaps();
   if (ctx.globals.PreviousScene == scene::SceneId::kGame) {
-    CentreOnPlayerStart();
+    map_.CentreOnPlayerStart();
   } else {
-    TakeEntry(pen_, ctx.palette, 0, layer_);
-    OfferRecovery();
+    map_.TakeFirstEntry();
+    std::error_code error;
+    if (fs::is_regular_file(RecoveryFile(ctx.data.root), error)) recovery_ = TextMenu(kRecoveryQuestion, 2, 0);
   }
   // The game keeps each block's appearance in these bytes; the editor
   // starts them clear so that saved files do not depend on a test play.
@@ -58,7 +72,7 @@ void EditScene::RunState() {
     DrawEditor();
     notice_->Draw(ctx, false);
     if (notice_->Update(ctx) != TextMenu::Outcome::kDecided) return;
-    Play(base::SoundId::kDecide);
+    feedback_.Play(base::SoundId::kDecide);
     notice_.reset();
     return;
   }
@@ -84,12 +98,47 @@ void EditScene::RunState() {
   }
 }
 
-void EditScene::Play(base::SoundId soundId) { sound::PlaySound(ctx.sound, soundId); }
-
 void EditScene::BeforeShutdown() {
   const stage::SaveResult saved = KeepUnsavedStage(run_.files, ctx.stage, ctx.palette, ctx.data.root,
                                                    run_.writeOptions);
-  if (!saved.ok) ShowFailure(saved.message);
+  if (!saved.ok) feedback_.Failure(saved.message);
+}
+
+void EditScene::EditMap() {
+  const MapRequest request = map_.Update(frame_);
+  SetState(static_cast<State>(map_.Model().layer));
+  switch (request.kind) {
+    case MapRequest::Kind::kBack:
+      EnterMainMenu(static_cast<int>(map_.Model().layer) - 2);
+      return DrawEditor();
+    case MapRequest::Kind::kMenu: return EnterMainMenu(0);
+    case MapRequest::Kind::kTestPlay: return StartTestPlay(false);
+    case MapRequest::Kind::kSave: files_.SaveOverwrite(); break;
+    case MapRequest::Kind::kPaletteSave: files_.OpenPaletteDialog(true); break;
+    case MapRequest::Kind::kPageButton: modal_ = pages_.Press(request.button, request.step); break;
+    case MapRequest::Kind::kNone: break;
+  }
+  DrawEditor();
+}
+
+void EditScene::RunSettings() {
+  DrawEditor();
+  const SettingsOutcome outcome = settings_.Run();
+  if (outcome == SettingsOutcome::kOpen) return;
+  if (outcome == SettingsOutcome::kBackgroundChosen) scene::LoadStageBackground(ctx, background_, ctx.stage.settings);
+  if (outcome == SettingsOutcome::kWidthChosen) map_.ToFirstColumn();
+  if (outcome == SettingsOutcome::kHeightResized) map_.ToFirstRow();
+  EnterMainMenu(static_cast<int>(Current()) - 2);
+}
+
+void EditScene::AfterStageLoaded() {
+  scene::LoadStageBackground(ctx, background_, ctx.stage.settings);
+  map_.StageLoaded();
+}
+
+void EditScene::DrawEditor() {
+  const bool editing = Current() >= State::kBlocks && Current() <= State::kItems;
+  view_.Draw(editing, frame_);
 }
 
 }  // namespace vh::editor

@@ -14,7 +14,8 @@
 #include "draw/TextOut.h"
 #include "editor/PageDialogs.h"
 #include "editor/PageText.h"
-#include "editor/scene/EditScene.h"
+#include "editor/scene/EditorView.h"
+#include "editor/scene/ButtonFaces.h"
 #include "editor/scene/EditorLayout.h"
 #include "editor/scene/EditorPictures.h"
 
@@ -48,12 +49,12 @@ std::string_view FirstCells(std::string_view sjis, int cells) {
 
 }  // namespace
 
-void EditScene::DrawPage() {
-  draw::DrawDevice& dd = ctx.draw;
+void EditorView::DrawPage() const {
+  draw::DrawDevice& dd = ctx_.draw;
   draw::DDFillRect(dd, dd.BackBuffer, kPanel, kPanelColour);
   draw::DDFrameRect(dd, dd.BackBuffer, kPanel, 1, draw::kPalFrame);
   if (!page_.Shows()) return;
-  const PageTarget target = Target();
+  const PageTarget target{ctx_.palette, ctx_.stage.map};
   const bool actionPage = page_.ActionPage() > 0;
   Text10(dd, {384, 60}, PageTitle(page_));
   if (page_.Mode() == PageMode::kEntry)
@@ -64,14 +65,14 @@ void EditScene::DrawPage() {
   }
   if (!actionPage) Text10(dd, {440, 94}, ShownName(page_, target).substr(0, kShownNameBytes));
   for (int b = kRename; b <= kFullPaste; ++b)
-    if (page_.ButtonLive(b)) DrawButton(kButtons[static_cast<size_t>(b)], IconOf(b), {});
+    if (page_.ButtonLive(b)) DrawButton(kButtons[static_cast<size_t>(b)], ButtonIcon(b, model_.layer), {});
   if (page_.ButtonLive(kPagePrevious)) Text10(dd, {512, 48}, kPageSwitch);
   DrawPageRows();
 }
 
-void EditScene::DrawPageRows() {
-  draw::DrawDevice& dd = ctx.draw;
-  const PageTarget target = Target();
+void EditorView::DrawPageRows() const {
+  draw::DrawDevice& dd = ctx_.draw;
+  const PageTarget target{ctx_.palette, ctx_.stage.map};
   const PageRowList rows = RowsOf(page_);
   for (const PageRow& row : rows.Rows()) {
     if (row.param == page_.SelectedRow())
