@@ -180,10 +180,11 @@ void Play(const PlayOptions& options) {
   stage::RecordTable table = ReadRecords(data, construction);
   game::ReplayLogs logs;
   if (options.replay && loaded.inputLog) logs.current.records = *loaded.inputLog;
+  const auto loadNext = [&data, &loaded](const std::filesystem::path& base) {
+    return LoadNumberedStage(base, data, loaded);
+  };
   game::FlowRun run{start.progress, start.mode,
-                    game::RunRecords{table, construction, data, std::nullopt, DurableWrites()},
-                    [&data, &loaded](const std::filesystem::path& base) { return LoadNumberedStage(base, data, loaded); },
-                    logs};
+                    game::RunRecords{table, construction, data, std::nullopt, DurableWrites()}, loadNext, logs};
   const std::unique_ptr<PlayDrawing> drawing = MakeDrawing(options, data, start.mode);
   PlayDevices devices(drawing.get());
   game::FlowHost host(std::move(run), loaded.stage, loaded.palette, true, devices);
