@@ -9,21 +9,6 @@ namespace vh::app {
 
 namespace {
 
-bool ParseScreenshot(const std::string& text, ScreenshotRequest& request) {
-  const auto colon = text.find(':');
-  if (colon == std::string::npos || colon == 0 || colon + 1 == text.size()) return false;
-  try {
-    size_t used = 0;
-    const std::string number = text.substr(0, colon);
-    request.frame = std::stoull(number, &used);
-    if (used != number.size()) return false;
-  } catch (const std::exception&) {
-    return false;
-  }
-  request.file = text.substr(colon + 1);
-  return true;
-}
-
 // A stage or replay named on the command line, found from the current folder
 // or else in the data folder; nothing when it is in neither (said on stderr).
 bool FindFileOption(const char* option, const std::string& name, const std::filesystem::path& root,
@@ -69,11 +54,9 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   try {
     cli.parse(argc, argv);
     for (const std::string& text : screenshots) {
-      ScreenshotRequest request;
-      if (!ParseScreenshot(text, request)) {
-        throw CLI::ValidationError("--screenshot", "expected N:FILE.png, got " + text);
-      }
-      options.screenshots.push_back(request);
+      const std::optional<draw::ScreenshotRequest> request = draw::ParseScreenshot(text);
+      if (!request) throw CLI::ValidationError("--screenshot", "expected N:FILE.png, got " + text);
+      options.screenshots.push_back(*request);
     }
   } catch (const CLI::ParseError& error) {
     exitCode = cli.exit(error);
@@ -94,7 +77,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
     return std::nullopt;
   }
   options.edit = editOption->count() > 0;
-  for (ScreenshotRequest& request : options.screenshots) {
+  for (draw::ScreenshotRequest& request : options.screenshots) {
     request.file = std::filesystem::absolute(request.file, ec);
   }
   options.root = root;

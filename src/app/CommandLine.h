@@ -8,19 +8,16 @@
 #include <string>
 #include <vector>
 
-namespace vh::app {
+#include "draw/ScreenshotRequests.h"
 
-struct ScreenshotRequest {
-  uint64_t frame = 0;  // frames are numbered from 0
-  std::filesystem::path file;
-};
+namespace vh::app {
 
 struct AppOptions {
   std::filesystem::path root = ".";
   bool headless = false;
   std::string scriptPath;
   std::optional<uint64_t> frames;  // post the close request after this many frames
-  std::vector<ScreenshotRequest> screenshots;
+  std::vector<draw::ScreenshotRequest> screenshots;
   // Start in the game with this user stage, as the edit menu's play entry
   // would; leaving the game goes to the title.
   std::optional<std::filesystem::path> playFile;

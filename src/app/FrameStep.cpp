@@ -4,9 +4,9 @@
 
 #include "draw/BitmapList.h"
 #include "draw/Present.h"
+#include "draw/ScreenshotRequests.h"
 #include "draw/TextOut.h"
 #include "input/InputReaders.h"
-#include "platform/PngWriter.h"
 
 namespace vh::app {
 
@@ -38,13 +38,8 @@ void DrawFps(AppState& app, int fps) {
 }
 
 void SaveScreenshots(AppState& app, uint64_t frame, const std::vector<uint32_t>& picture) {
-  for (const ScreenshotRequest& request : app.options.screenshots) {
-    if (request.frame != frame) continue;
-    if (!platform::WritePng(request.file, picture.data(), draw::kScreenWidth, draw::kScreenHeight,
-                            draw::kScreenWidth)) {
-      app.report.ReportError("Screenshot Err " + request.file.string());
-    }
-  }
+  for (const std::filesystem::path& file : draw::SaveScreenshots(app.options.screenshots, frame, picture))
+    app.report.ReportError("Screenshot Err " + file.string());
 }
 
 }  // namespace

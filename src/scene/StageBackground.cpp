@@ -13,21 +13,23 @@ namespace vh::scene {
 
 namespace {
 
-bool LoadPicture(SceneContext& ctx, draw::SurfaceDesc& target, const char* file) {
+bool LoadPicture(draw::DrawDevice& dd, const base::DataFolder& data, draw::SurfaceDesc& target, const char* file) {
   draw::DDReleaseSurface(target);
-  const auto path = ctx.data.root / "bmp" / file;
-  return draw::CreateSurfaceFromPath(ctx.draw, target, path, 0, 0, 0) == draw::kCreateOk;
+  return draw::CreateSurfaceFromPath(dd, target, data.root / "bmp" / file, 0, 0, 0) == draw::kCreateOk;
 }
 
 }  // namespace
 
+bool LoadBackgroundPicture(draw::DrawDevice& dd, const base::DataFolder& data, base::RangeFallbacks& fallbacks,
+                           draw::SurfaceDesc& target, const stage::StageSettings& settings) {
+  std::span<const BackgroundFiles> table(kBackgroundFiles);
+  const BackgroundFiles& files = base::ElementOrFirst(table, settings.backgroundIndex, fallbacks, "the backgrounds");
+  return LoadPicture(dd, data, target, files.name) || LoadPicture(dd, data, target, files.alternative);
+}
+
 bool LoadStageBackground(SceneContext& ctx, draw::SurfaceDesc& target,
                          const stage::StageSettings& settings) {
-  std::span<const BackgroundFiles> table(kBackgroundFiles);
-  const BackgroundFiles& files =
-      base::ElementOrFirst(table, settings.backgroundIndex, ctx.rangeFallbacks, "the backgrounds");
-  if (LoadPicture(ctx, target, files.name) || LoadPicture(ctx, target, files.alternative))
-    return true;
+  if (LoadBackgroundPicture(ctx.draw, ctx.data, ctx.rangeFallbacks, target, settings)) return true;
   ctx.diagnostics.DebugLog(kBackgroundFailed);
   ctx.requestClose(CloseReason::kFailure);
   return false;

@@ -6,6 +6,10 @@
 namespace vh::draw {
 struct SurfaceDesc;
 }
+namespace vh::base {
+struct DataFolder;
+class RangeFallbacks;
+}  // namespace vh::base
 namespace vh::stage {
 struct StageSettings;
 }
@@ -28,9 +32,15 @@ inline constexpr BackgroundFiles kBackgroundFiles[] = {
 
 inline constexpr const char* kBackgroundFailed = "背景生成失敗！";
 
-// Loads the stage's background into `target` (released first), trying the
-// file name and then its alternative. When neither loads it logs
-// "背景生成失敗！", asks the application to close and returns false.
+// Loads the stage's background into `target` (released first) from the data
+// folder's bmp/, trying the file name and then its alternative; false when
+// neither loads. An index outside the table takes the first picture and is
+// counted. The game scene, the editor and the command line all load it so.
+bool LoadBackgroundPicture(draw::DrawDevice& dd, const base::DataFolder& data, base::RangeFallbacks& fallbacks,
+                           draw::SurfaceDesc& target, const stage::StageSettings& settings);
+
+// The scenes' loading: when neither file loads it logs "背景生成失敗！",
+// asks the application to close and returns false.
 bool LoadStageBackground(SceneContext& ctx, draw::SurfaceDesc& target,
                          const stage::StageSettings& settings);
 

@@ -60,6 +60,15 @@ inline stage::ItemDef ItemDef() {
   return d;
 }
 
+// A cell fill that places ItemDef() with `change` made to it.
+inline CellFill PlaceItem(std::function<void(stage::ItemDef&)> change) {
+  return [change = std::move(change)](stage::StageMap& map, int index) {
+    stage::ItemDef d = ItemDef();
+    change(d);
+    map.SetItem(index, d, {});
+  };
+}
+
 inline stage::BlockDef Block(int hitType = 2) {
   stage::BlockDef b{};
   b.graphic = 1;

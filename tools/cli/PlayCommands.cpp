@@ -1,9 +1,11 @@
-// vormholt-cli play: plays a stage file as a stage from the edit menu, with
-// keys from an input script, and prints how the run ended; optionally a
-// trace line per frame, and the attempt saved as a replay file.
+// vormholt-cli play: plays a stage file as a stage from the edit menu, or a
+// world of the data folder as its select menu entry would, with keys from an
+// input script, and prints how the run ended; optionally a trace line per
+// frame, and the attempt saved as a replay file.
 // vormholt-cli replay: plays a replay file's records once through the same
-// way. The frame hooks are where per-frame work plugs in: the replay logs,
-// the drawing pass (which --no-draw leaves out) and the trace.
+// way. The flow host carries out what the game asks for (the replay logs,
+// the records, the next stage); the frame hooks are where per-frame work
+// plugs in: the drawing pass (which --no-draw leaves out) and the trace.
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -16,14 +18,18 @@
 #include "CliCommands.h"
 #include "CliSupport.h"
 #include "JsonInput.h"
+#include "PlayDevices.h"
 #include "PlayDrawing.h"
 #include "PlayLoop.h"
+#include "PlayStages.h"
 #include "game/ReplayLog.h"
 #include "game/StateDump.h"
+#include "game/scene/FlowHost.h"
 #include "game/scene/ReplayFiles.h"
 #include "input/KeyAssignment.h"
 #include "platform/headless/InputScript.h"
 #include "stage/ConstructionConfig.h"
+#include "stage/RecordTable.h"
 #include "stage/StageFile.h"
 
 namespace vh::cli {
@@ -38,6 +44,7 @@ constexpr uint32_t kMessageWaitFrames = 120;
 
 struct PlayOptions {
   std::string file;
+  int world = 0;  // play: this world from its first stage instead of a file
   std::string root;
   std::string script;
   uint64_t frames = kDefaultFrameCap;
@@ -50,19 +57,37 @@ struct PlayOptions {
   bool replay = false;                    // the replay command: play the file's records
 };
 
-// A stage from the edit menu: world -2, stage 1, the user stages' lives.
 constexpr game::RunMode kUserStage{base::PlayMode::kEditMenu, false};
+constexpr game::RunMode kWorld{base::PlayMode::kNormal, false};
 constexpr game::RunMode kReplay{base::PlayMode::kReplay, false};
 
-std::unique_ptr<stage::LoadedStage> LoadStage(const PlayOptions& options, const base::DataFolder& data) {
-  auto loaded = std::make_unique<stage::LoadedStage>();
-  stage::StageLoadRequest request;
-  request.path = FindInputFile(options.file, data.root);
-  request.data = data;
-  const stage::LoadResult result = stage::LoadStageFile(request, *loaded);
-  if (result.status == stage::LoadStatus::CannotOpen) Fail("cannot open " + options.file);
-  if (!result.ok()) Fail(options.file + ": " + result.message);
-  return loaded;
+// The stage a run starts on, and how the run was started.
+struct RunStart {
+  std::unique_ptr<stage::LoadedStage> loaded;
+  game::PlayProgress progress;
+  game::RunMode mode;
+};
+
+// A world: its first stage, the worlds' lives. A file: a stage from the edit
+// menu (world -2, stage 1, the user stages' lives), or a replay.
+RunStart StartRun(const PlayOptions& options, const base::DataFolder& data,
+                  const stage::ConstructionConfig& construction) {
+  RunStart start;
+  if (options.world != 0) {
+    start.loaded = std::make_unique<stage::LoadedStage>();
+    const std::filesystem::path first = game::WorldStageBase(data, options.world, 1);
+    if (!LoadNumberedStage(first, data, *start.loaded))
+      Fail("no stage of " + first.filename().string() + " loads from " + first.parent_path().string());
+    start.progress.world = options.world;
+    start.progress.startLives = construction.livesNormal;
+    start.mode = kWorld;
+    return start;
+  }
+  start.loaded = LoadNamedStage(options.file, data);
+  start.progress.world = game::kUserStageWorld;
+  start.progress.startLives = construction.livesUser;
+  start.mode = options.replay ? kReplay : kUserStage;
+  return start;
 }
 
 platform::InputScript LoadScript(const std::string& file) {
@@ -73,36 +98,27 @@ platform::InputScript LoadScript(const std::string& file) {
   return script;
 }
 
-game::PlayProgress UserStageProgress(const base::DataFolder& data) {
-  stage::ConstructionConfig config;
-  stage::ReadConstructionConfig(data.ConstructionFile(), config);
-  game::PlayProgress progress;
-  progress.world = game::kUserStageWorld;
-  progress.stage = 1;
-  progress.startLives = config.livesUser;
-  return progress;
+// Record.rec of the data folder, with the construction file's all-open
+// switches applied, as the game holds it.
+stage::RecordTable ReadRecords(const base::DataFolder& data, const stage::ConstructionConfig& construction) {
+  stage::RecordTable table = stage::EmptyRecordTable();
+  stage::ReadRecordTable(data.RecordFile(), table);
+  stage::ApplyOpenAllSwitches(table, construction);
+  return table;
 }
 
-std::vector<Screenshot> ParseScreenshots(const std::vector<std::string>& texts) {
-  std::vector<Screenshot> shots;
+std::vector<draw::ScreenshotRequest> ParseScreenshots(const std::vector<std::string>& texts) {
+  std::vector<draw::ScreenshotRequest> shots;
   for (const std::string& text : texts) {
-    const auto colon = text.find(':');
-    Screenshot shot;
-    std::size_t used = 0;
-    try {
-      shot.frame = std::stoull(text.substr(0, colon), &used);
-    } catch (const std::exception&) {
-      used = 0;
-    }
-    if (colon == std::string::npos || used != colon || colon + 1 == text.size())
-      Fail("--screenshot expects N:FILE.png, got " + text);
-    shot.file = text.substr(colon + 1);
-    shots.push_back(std::move(shot));
+    const std::optional<draw::ScreenshotRequest> shot = draw::ParseScreenshot(text);
+    if (!shot) Fail("--screenshot expects N:FILE.png, got " + text);
+    shots.push_back(*shot);
   }
   return shots;
 }
 
-void PrintSummary(const PlaySummary& summary, const game::GameFlow& flow) {
+// A world run also names the stage it ended in.
+void PrintSummary(const PlaySummary& summary, const game::GameFlow& flow, bool worldRun) {
   const game::PlaySession& session = flow.Session();
   Json out;
   out["frames"] = summary.frames;
@@ -113,6 +129,7 @@ void PrintSummary(const PlaySummary& summary, const game::GameFlow& flow) {
   out["score"] = flow.Progress().score;
   out["clearRate"] = flow.Progress().clearRate;
   out["timeLeft"] = session.TimeLeft();
+  if (worldRun) out["stage"] = flow.Progress().stage;
   PrintLine(out.dump());
 }
 
@@ -123,63 +140,74 @@ void SaveRecord(const PlayOptions& options, const stage::LoadedStage& loaded, co
 }
 
 std::unique_ptr<PlayDrawing> MakeDrawing(const PlayOptions& options, const base::DataFolder& data,
-                                         const stage::LoadedStage& loaded, game::RunMode mode) {
+                                         game::RunMode mode) {
   if (options.noDraw) {
     if (!options.screenshots.empty()) Fail("--screenshot needs the drawing pass that --no-draw leaves out");
     return nullptr;
   }
-  return std::make_unique<PlayDrawing>(data, loaded.stage.settings, mode, ParseScreenshots(options.screenshots));
+  return std::make_unique<PlayDrawing>(data, mode, ParseScreenshots(options.screenshots));
 }
 
+// The trace file's hook; the stream must outlive the run.
+FrameHook TraceHook(std::ofstream& trace, const PlayOptions& options) {
+  trace.open(options.trace, std::ios::binary | std::ios::trunc);
+  if (!trace) Fail("cannot write " + options.trace);
+  return [&trace, &options](const PlayedFrame& f) {
+    trace << game::DumpFlowState(static_cast<int64_t>(f.number), f.flow, f.frame, options.traceObjects) << '\n';
+  };
+}
+
+void PrintTimedemo(const PlaySummary& summary, std::chrono::duration<double> seconds) {
+  const double fps = seconds.count() > 0 ? static_cast<double>(summary.frames) / seconds.count() : 0.0;
+  std::fprintf(stderr, "timedemo: %llu frames in %.3f s, %.0f frames per second\n",
+               static_cast<unsigned long long>(summary.frames), seconds.count(), fps);
+}
+
+// Records are written only into the data folder: the world's best results
+// go to its Record.rec, and a stage file's own best score is left alone.
 void Play(const PlayOptions& options) {
   const DataFolderChoice folder = ChooseDataFolder(options.root, options.file);
   base::DataFolder data;
   data.root = folder.root;
-  const auto loaded = LoadStage(options, data);
+  stage::ConstructionConfig construction;
+  stage::ReadConstructionConfig(data.ConstructionFile(), construction);
+  RunStart start = StartRun(options, data, construction);
+  stage::LoadedStage& loaded = *start.loaded;
   platform::HeadlessPlatform platform(LoadScript(options.script), std::cerr);
   input::InputContext input;
   input::LoadKeyAssignment(data.CustomKeyFile(), input.keys);
 
-  const game::RunMode mode = options.replay ? kReplay : kUserStage;
-  game::PlayProgress progress = UserStageProgress(data);
-  game::GameFlow flow(progress, mode, loaded->stage, true);
-  flow.SetPalette(&loaded->palette);
+  stage::RecordTable table = ReadRecords(data, construction);
   game::ReplayLogs logs;
-  if (options.replay && loaded->inputLog) logs.current.records = *loaded->inputLog;
-  game::ReplayPlayback playback(logs.current);
+  if (options.replay && loaded.inputLog) logs.current.records = *loaded.inputLog;
+  const auto loadNext = [&data, &loaded](const std::filesystem::path& base) {
+    return LoadNumberedStage(base, data, loaded);
+  };
+  game::FlowRun run{start.progress, start.mode,
+                    game::RunRecords{table, construction, data, std::nullopt, DurableWrites()}, loadNext, logs};
+  const std::unique_ptr<PlayDrawing> drawing = MakeDrawing(options, data, start.mode);
+  PlayDevices devices(drawing.get());
+  game::FlowHost host(std::move(run), loaded.stage, loaded.palette, true, devices);
 
   std::vector<FrameHook> hooks;
-  hooks.emplace_back([&logs, &options](const PlayedFrame& f) { logs.Follow(f.frame, options.replay); });
-  const std::unique_ptr<PlayDrawing> drawing = MakeDrawing(options, data, *loaded, mode);
   if (drawing) hooks.emplace_back([&drawing](const PlayedFrame& f) { drawing->Draw(f); });
   std::ofstream trace;
-  if (!options.trace.empty()) {
-    trace.open(options.trace, std::ios::binary | std::ios::trunc);
-    if (!trace) Fail("cannot write " + options.trace);
-    hooks.emplace_back([&trace, &options](const PlayedFrame& f) {
-      trace << game::DumpFlowState(static_cast<int64_t>(f.number), f.flow, f.frame, options.traceObjects)
-            << '\n';
-    });
-  }
+  if (!options.trace.empty()) hooks.push_back(TraceHook(trace, options));
 
   const PlayLoopOptions loop{
       .maxFrames = options.frames,
       .closeMessagesAfter = options.script.empty() ? std::optional(kMessageWaitFrames) : std::nullopt,
-      .replay = options.replay ? &playback : nullptr};
-  const auto start = std::chrono::steady_clock::now();
-  const PlaySummary summary = RunPlayLoop(flow, platform, input, loop, hooks);
-  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+      .goOnAfterClear = options.world != 0};
+  const auto begin = std::chrono::steady_clock::now();
+  const PlaySummary summary = RunPlayLoop(host, platform, input, loop, hooks);
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - begin;
   if (trace.is_open()) {
     trace.close();
     if (!trace) Fail("cannot write " + options.trace);
   }
-  if (!options.record.empty()) SaveRecord(options, *loaded, logs.current);
-  PrintSummary(summary, flow);
-  if (options.timedemo) {
-    const double fps = seconds.count() > 0 ? static_cast<double>(summary.frames) / seconds.count() : 0.0;
-    std::fprintf(stderr, "timedemo: %llu frames in %.3f s, %.0f frames per second\n",
-                 static_cast<unsigned long long>(summary.frames), seconds.count(), fps);
-  }
+  if (!options.record.empty()) SaveRecord(options, loaded, logs.current);
+  PrintSummary(summary, host.Flow(), options.world != 0);
+  if (options.timedemo) PrintTimedemo(summary, seconds);
 }
 
 // The options both commands share.
@@ -199,11 +227,21 @@ void AddRunOptions(CLI::App& command, PlayOptions& options) {
 
 void RegisterPlayCommands(CLI::App& app) {
   auto options = std::make_shared<PlayOptions>();
-  CLI::App* play = app.add_subcommand("play", "Play a stage file headless as a stage from the edit menu");
-  play->add_option("file", options->file, "Stage or replay file")->required();
+  CLI::App* play = app.add_subcommand(
+      "play", "Play a stage file headless as a stage from the edit menu, or a world of the data folder");
+  CLI::Option* file = play->add_option("file", options->file, "Stage or replay file");
+  CLI::Option* world =
+      play->add_option("--world", options->world,
+                       "Play this world from its first stage instead, going on after each clear and keeping its "
+                       "best score in the data folder's Record.rec")
+          ->check(CLI::Range(1, stage::kMaxWorlds))
+          ->excludes(file);
   play->add_option("--record", options->record, "Write the attempt as a replay file when the run ends");
   AddRunOptions(*play, *options);
-  play->callback([options] { Play(*options); });
+  play->callback([options, file, world] {
+    if (file->count() + world->count() == 0) throw CLI::RequiredError("a stage file or --world");
+    Play(*options);
+  });
 
   auto replayOptions = std::make_shared<PlayOptions>();
   replayOptions->replay = true;

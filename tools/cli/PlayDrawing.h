@@ -1,5 +1,5 @@
 // The drawing pass of vormholt-cli play: the game scene's pictures on a
-// headless 32-bit device, with the default pictures of the data folder, the
+// headless 32-bit device, with the default pictures of the data folder, each
 // stage's background and the message font, and screenshots of chosen frames.
 #pragma once
 
@@ -10,7 +10,9 @@
 
 #include "PlayLoop.h"
 #include "base/DataFolder.h"
+#include "base/RangeFallbacks.h"
 #include "draw/DrawDevice.h"
+#include "draw/ScreenshotRequests.h"
 #include "draw/SystemFont.h"
 #include "game/scene/FrameDrawing.h"
 #include "platform/Diagnostics.h"
@@ -19,33 +21,31 @@
 
 namespace vh::cli {
 
-struct Screenshot {
-  uint64_t frame = 0;
-  std::filesystem::path file;
-};
-
 class PlayDrawing {
  public:
   // Fails (the command's error exit) when the pictures cannot be loaded.
-  PlayDrawing(const base::DataFolder& data, const stage::StageSettings& settings, game::RunMode mode,
-              std::vector<Screenshot> screenshots);
+  PlayDrawing(const base::DataFolder& data, game::RunMode mode, std::vector<draw::ScreenshotRequest> screenshots);
   ~PlayDrawing();
   PlayDrawing(const PlayDrawing&) = delete;
   PlayDrawing& operator=(const PlayDrawing&) = delete;
 
+  // A stage was entered: its background, and the best score the view shows.
+  // Fails when the background cannot be loaded.
+  void EnterStage(const stage::StageSettings& settings, int32_t bestScore);
   void Draw(const PlayedFrame& frame);
 
  private:
-  void LoadBackground(const base::DataFolder& data, const stage::StageSettings& settings);
   void OpenMessageFont();
 
+  const base::DataFolder& data_;
   platform::RecordingDiagnostics diagnostics_;
+  base::RangeFallbacks rangeFallbacks_;
   draw::DrawDevice dd_;
   draw::SurfaceDesc background_{};
   std::unique_ptr<platform::FontLibrary> fontLibrary_;
   std::unique_ptr<draw::SystemFontSet> fonts_;
   game::FrameDrawing drawing_;
-  std::vector<Screenshot> screenshots_;
+  std::vector<draw::ScreenshotRequest> screenshots_;
 };
 
 }  // namespace vh::cli

@@ -1,11 +1,13 @@
-// The select screen: the list of unlocked worlds or hell stages with their
-// best results and clear marks, or the edit menu (play a user file, open
-// the editor, back). Choosing loads the stage and hands over to the game.
+// The select screen: the fades and the select menu over its model and view
+// (the list of unlocked worlds or hell stages, or the edit menu). Choosing
+// loads the stage and hands over to the game, the editor or the title.
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/menus/MenuRun.h"
+#include "app/menus/SelectMenu.h"
 #include "scene/Modal.h"
 #include "scene/StateScene.h"
 
@@ -17,26 +19,24 @@ class SelectScene final : public scene::StateScene {
 
   enum class State : int { kFadeIn = 0, kSelect = 1, kFadeOut = 2 };
   State Current() const { return CurrentState<State>(); }
-  int ListScroll() const { return scroll_; }
+  int ListScroll() const { return menu_->Scroll(); }
 
  protected:
   void Enter() override;
   void RunState() override;
 
  private:
-  bool ListMode() const;
-  int ListLength() const;  // the unlocked worlds or hell stages
   void Draw(bool withCursor);
-  void DrawList();
-  void DrawEditMenu();
   void Select();
-  void DecideInList();
-  void DecideInEditMenu();
+  void Carry(const SelectStep& step);
+  void CarryEditMenu(SelectRequest request);
+  void Start(int entry);
+  void BackToTitle();
   void OpenUserFile();
   void Leave(scene::SceneId next);
 
   MenuRun run_;
-  int scroll_ = 0;
+  std::optional<SelectMenu> menu_;  // made on entering, for the play mode chosen on the title
   std::unique_ptr<scene::Modal> dialog_;
 };
 

@@ -1,12 +1,10 @@
 #include "app/menus/TitleScene.h"
 
-#include <algorithm>
 #include <array>
 
 #include "app/menus/MenuDrawing.h"
+#include "app/menus/TitleView.h"
 #include "draw/BitmapList.h"
-#include "draw/Blit.h"
-#include "draw/DrawDevice.h"
 #include "input/FrameInput.h"
 #include "input/MenuCursor.h"
 #include "sound/SoundTable.h"
@@ -23,11 +21,6 @@ using base::PlayMode;
 constexpr std::array<int, 6> kTitleBitmaps{draw::kBmpTitle,  draw::kBmpFontSP, draw::kBmpAccessory,
                                            draw::kBmpWindow, draw::kBmpFont32, draw::kBmpFont16};
 
-constexpr int kCaptionX = 240;
-constexpr int kCursorX = 208;
-constexpr int kFirstRowY = 320;
-constexpr int kRowStep = 32;
-
 }  // namespace
 
 TitleScene::TitleScene(scene::SceneContext& context, MenuRun run)
@@ -36,35 +29,11 @@ TitleScene::TitleScene(scene::SceneContext& context, MenuRun run)
 void TitleScene::Enter() {
   sound::PlayMusic(ctx.sound, 0, sound::kMusicTitle, sound::kMusicTable[sound::kMusicTitle], 0, false);
   LoadBitmaps();
-  const stage::ConstructionConfig& c = run_.construction;
-  entries_.clear();
-  for (const auto& [mode, enabled] : {std::pair{PlayMode::kNormal, c.normalWorldsEntry},
-                                     std::pair{PlayMode::kHell, c.hellStagesEntry},
-                                     std::pair{PlayMode::kEditMenu, c.userStagesEntry}}) {
-    if (enabled != 0) entries_.push_back(mode);
-  }
-  enabledCount_ = static_cast<int>(entries_.size());
-  entries_.push_back(PlayMode::kReplay);
-  entries_.push_back(PlayMode::kQuit);
-  const PlayMode playMode = ctx.globals.PlayMode;
-  const auto found = std::find(entries_.begin(), entries_.end(), playMode);
-  ctx.menuCursor.row =
-      found != entries_.end() ? static_cast<int>(found - entries_.begin()) : static_cast<int>(playMode);
+  menu_.emplace(run_.construction);
+  ctx.menuCursor.row = menu_->RowOf(ctx.globals.PlayMode);
 }
 
-void TitleScene::Draw(bool withCursor) {
-  draw::DrawDevice& dd = ctx.draw;
-  draw::DDBlt(dd, dd.BackBuffer, {0, 0}, MenuSurface(ctx, draw::kBmpTitle), {0, 0, 640, 480}, 0);
-  const draw::SurfaceDesc& captions = MenuSurface(ctx, draw::kBmpFontSP);
-  draw::DDBlt(dd, dd.BackBuffer, {0, 16}, captions, {0, 0, 640, 64}, 1);
-  for (int i = 0; i < enabledCount_; ++i) {
-    draw::DDBlt(dd, dd.BackBuffer, {kCaptionX, kFirstRowY + kRowStep * i}, captions,
-                {0, 128 + 32 * static_cast<int>(entries_[static_cast<size_t>(i)]), 160, 32}, 1);
-  }
-  draw::DDBlt(dd, dd.BackBuffer, {kCaptionX, kFirstRowY + kRowStep * enabledCount_}, captions,
-              {0, 224, 160, 64}, 1);
-  if (withCursor) DrawMenuCursor(ctx, ctx.menuCursor.x, ctx.menuCursor.y);
-}
+void TitleScene::Draw(bool withCursor) { DrawTitle(ctx, *menu_, withCursor); }
 
 void TitleScene::RunState() {
   switch (Current()) {
@@ -91,18 +60,12 @@ void TitleScene::RunState() {
 }
 
 void TitleScene::Menu() {
-  const input::InputState& state = ctx.input.state;
-  const int rows = static_cast<int>(entries_.size());
-  input::MoveMenuCursor(state, ctx.menuCursor, 0, kRowStep, kCursorX, kFirstRowY, 0, rows - 1);
-  input::PlayCursorSound(state, input::kCursorSoundVertical, base::SoundId::kCursor,
-                         [this](base::SoundId id) { sound::PlaySound(ctx.sound, id); });
-  if (DecidePressed(ctx)) Decide();
+  const TitleStep step = menu_->Step(ctx.input.state, DecidePressed(ctx), ctx.menuCursor);
+  for (const base::SoundId id : step.sounds) sound::PlaySound(ctx.sound, id);
+  if (step.chosen) Choose(*step.chosen);
 }
 
-void TitleScene::Decide() {
-  sound::PlaySound(ctx.sound, base::SoundId::kDecide);
-  const int row = std::clamp(ctx.menuCursor.row, 0, static_cast<int>(entries_.size()) - 1);
-  const PlayMode entry = entries_[static_cast<size_t>(row)];
+void TitleScene::Choose(PlayMode entry) {
   ctx.globals.PlayMode = entry;
   run_.memory = MenuMemory{};
   if (entry == PlayMode::kReplay) return OpenReplay();

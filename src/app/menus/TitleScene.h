@@ -1,13 +1,14 @@
-// The title screen: the logo and the entries the construction file enables
-// (normal worlds, hell stages, edit menu), then replay and quit. Choosing
-// one goes on to the select screen, plays back a replay file, or closes.
+// The title screen: the fades, the music and the title menu over its model
+// and view. Choosing an entry goes on to the select screen, plays back a
+// replay file, or closes.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/menus/MenuRun.h"
-#include "base/PlayMode.h"
+#include "app/menus/TitleMenu.h"
 #include "scene/Modal.h"
 #include "scene/StateScene.h"
 
@@ -20,7 +21,7 @@ class TitleScene final : public scene::StateScene {
   enum class State : int { kFadeIn = 0, kMenu = 1, kFadeOut = 2 };
   State Current() const { return CurrentState<State>(); }
   // The play modes of the entries shown, top to bottom.
-  const std::vector<base::PlayMode>& Entries() const { return entries_; }
+  const std::vector<base::PlayMode>& Entries() const { return menu_->Entries(); }
 
  protected:
   void Enter() override;
@@ -29,13 +30,12 @@ class TitleScene final : public scene::StateScene {
  private:
   void Draw(bool withCursor);
   void Menu();
-  void Decide();
+  void Choose(base::PlayMode entry);
   void OpenReplay();
   void Leave(scene::SceneId next);
 
   MenuRun run_;
-  std::vector<base::PlayMode> entries_;
-  int enabledCount_ = 0;
+  std::optional<TitleMenu> menu_;  // made on entering, from the construction file
   std::unique_ptr<scene::Modal> dialog_;
 };
 

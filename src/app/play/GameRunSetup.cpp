@@ -74,8 +74,8 @@ game::GameRun MakeGameRun(AppState& app) {
                            {platform::SyncFileToDisk}};
   auto loadNext = [&app](const std::filesystem::path& base) { return LoadNumberedStage(app, base); };
   draw::SystemFont* font = app.display.fonts ? &app.display.fonts->Message() : nullptr;
-  return game::GameRun{app.run.progress, mode, std::move(records), std::move(loadNext),
-                       app.run.construction.fixedFrameRate != 0, font, app.run.replays, app.run.stageFile,
+  game::FlowRun flow{app.run.progress, mode, std::move(records), std::move(loadNext), app.run.replays};
+  return game::GameRun{std::move(flow), app.run.construction.fixedFrameRate != 0, font, app.run.stageFile,
                        ReplaySaveDialog(app)};
 }
 

@@ -4,6 +4,7 @@
 
 #include "draw/Fade.h"
 #include "draw/PaletteNumbers.h"
+#include "draw/Primitives.h"
 #include "game/view/Darkness.h"
 #include "game/view/GameView.h"
 #include "game/view/MessageText.h"
@@ -31,6 +32,8 @@ bool FrameDrawing::Draw(const GameFlow& flow, const FlowFrame& frame) {
   }
   DrawOverlay(frame.overlay);
   RunFade(frame.fade);
+  // The next scene starts from a black screen.
+  if (frame.handOver.kind == HandOverKind::kAfterFade) DDClear(dd_, dd_.BackBuffer, kPalBlack);
   return true;
 }
 

@@ -1,6 +1,7 @@
 // One frame of the game scene on the screen: the game view when the state
-// shows it, the state's overlay, and the fade. Shared by the game scene and
-// the headless player, so both draw the same pictures.
+// shows it, the state's overlay, the fade, and the black screen a hand-over
+// after the fade leaves. Shared by the game scene and the headless player,
+// so both draw the same pictures.
 #pragma once
 
 #include "draw/DrawDevice.h"

@@ -1,7 +1,8 @@
-// The game scene: runs the game's state machine once per frame and does what
-// it asks for that needs devices or files: the game's pictures, the stage's
-// background and music, sounds, records, the next stage, the fades and the
-// hand-over to the next scene. Drawing reads the simulation, never changes it.
+// The game scene: runs the game's state machine once per frame through the
+// flow host and is the window's side of it: the game's pictures, the stage's
+// background, music and pace, sounds, message boxes, the replay save dialog,
+// the fades and the hand-over to the next scene. Drawing reads the
+// simulation, never changes it.
 #pragma once
 
 #include <filesystem>
@@ -10,10 +11,10 @@
 #include <optional>
 
 #include "draw/SurfaceDesc.h"
-#include "game/GameFlow.h"
 #include "game/ReplayLog.h"
+#include "game/scene/FlowDevices.h"
+#include "game/scene/FlowHost.h"
 #include "game/scene/FrameDrawing.h"
-#include "game/scene/RunRecords.h"
 #include "scene/Modal.h"
 #include "scene/Scene.h"
 #include "scene/SceneContext.h"
@@ -29,21 +30,18 @@ namespace vh::game {
 using ReplaySaveDialog =
     std::function<std::unique_ptr<scene::Modal>(const std::filesystem::path& proposed, const ReplayLog& log)>;
 
-// What the game scene needs beyond the scene context: the run it plays, its
-// records, a way to load the stage that follows a clear, and the replays.
+// What the game scene needs beyond the scene context: the run it plays (its
+// records, the loader of the stage that follows a clear, the replays) and
+// the window's settings for it.
 struct GameRun {
-  PlayProgress& progress;
-  RunMode mode;
-  RunRecords records;
-  StageFileLoader loadStage;
+  FlowRun flow;
   bool fixedFrameRate = false;  // the construction file fixes the frame rate
   draw::SystemFont* messageFont = nullptr;  // null without a Japanese face: messages stay blank
-  ReplayLogs& replays;  // the run's two attempts; in playback the current one is played
   const std::filesystem::path& stageFile;  // the file of the stage played, which names its replays
   ReplaySaveDialog saveReplay;  // null: the save keys have no dialog to open
 };
 
-class GameScene : public scene::Scene {
+class GameScene : public scene::Scene, private FlowDevices {
  public:
   GameScene(scene::SceneContext& context, GameRun run);
   ~GameScene() override;
@@ -54,20 +52,22 @@ class GameScene : public scene::Scene {
   void SetFps(int fps) override { fps_ = fps; }
 
  private:
-  bool Playback() const { return run_.mode.playMode == base::PlayMode::kReplay; }
+  void EnterStage(const stage::StageSettings& settings, int32_t bestScore) override;
+  void LoadGamePictures() override;
+  void ShowFailure(const std::string& message) override;
+  void StopOnFailure(const std::string& message) override;
+  void SetTitleCursor(int32_t row) override;
+
   // The replay save key pressed this frame: F1 for this attempt, F2 for the
   // one before; none in playback.
   std::optional<ReplaySaveKey> ReplaySaveKeyPressed(uint16_t directKeys) const;
   void OpenReplaySave(ReplayAttempt attempt);
-  void Perform(const FlowRequests& requests);
-  void EnterStage();
   void PlaySounds(const FlowFrame& frame);
   void HandOver(const HandOver& handOver);
-  void ShowFailure(const std::string& message);
 
   scene::SceneContext& ctx_;
   GameRun run_;
-  GameFlow flow_;
+  FlowHost host_;
   draw::SurfaceDesc background_{};
   bool surfacesLoaded_ = false;
   FrameDrawing drawing_;
