@@ -19,8 +19,7 @@ std::string Play(const vh::stage::Stage& stage, const std::vector<int32_t>& log)
   // A damaged stage can name sides beyond the eight lists or send a body out
   // of the map; the counted element-0 answer is the defined behaviour there,
   // so this target counts fall-backs instead of stopping at the first.
-  session.MutableWorld().fallbacks =
-      vh::base::RangeFallbacks(vh::base::RangeFallbacks::Policy::kCount);
+  session.SetFallbacks(vh::base::RangeFallbacks(vh::base::RangeFallbacks::Policy::kCount));
   if (!session.SetStage(stage)) return {};
   std::string last;
   for (int frame = 0; frame < 120; ++frame) {

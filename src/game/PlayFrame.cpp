@@ -83,7 +83,7 @@ void PlaySession::PrepareObjects() {
   }
   for (objects::Item& item : items_) item.active = item.Appears(flags) && item.InView(world_);
   for (objects::Shot& s : player_.playerShots) s.active = s.InView(world_);
-  for (objects::Shot& s : characterShots_) s.active = s.InView(world_);
+  for (objects::Shot& s : shots_.CharacterShots()) s.active = s.InView(world_);
   player_.ClearBlocked();
   player_.SavePosition();
   player_.savedFacing = player_.facing;
@@ -116,7 +116,7 @@ bool PlaySession::RunSubStep(int subStep, input::StepInput& input, SubStepSource
   if (!player_.dead && !step(UpdatePlayer(input))) return false;
   if (!player_.dead && !step(UpdateCharacters(false, input))) return false;
   if (!player_.dead) UpdateShots(player_.playerShots);
-  UpdateShots(characterShots_);
+  UpdateShots(shots_.CharacterShots());
   if (!player_.dead && !step(ShotsAgainstObjects(input))) return false;
   TrimLists();
   if (!player_.dead && !step(PlayerAgainstItems(input))) return false;
@@ -219,12 +219,7 @@ Result PlaySession::PlayerSquash() {
 
 void PlaySession::TrimLists() {
   while (population_.Characters().size() > kListCap) EraseCharacter(population_.Last());
-  for (auto* shots : {&characterShots_, &player_.playerShots}) {
-    std::size_t kept = 0;
-    for (objects::Shot& s : *shots)
-      if (++kept > kListCap) EndShot(s);
-  }
-  SweepShots();
+  shots_.Trim(player_.playerShots);
 }
 
 void PlaySession::EraseCharacter(Population::Handle it) {
@@ -244,7 +239,7 @@ void PlaySession::FinishFrame(input::StepInput input, FrameResult& out) {
     if (item.active && item.itemDef.transparent != 1) item.anim.Advance();
   for (objects::Shot& s : player_.playerShots)
     if (ShowsShot(s, world_, false, player_.dead != 0)) s.anim.Advance();
-  for (objects::Shot& s : characterShots_)
+  for (objects::Shot& s : shots_.CharacterShots())
     if (ShowsShot(s, world_, true, player_.dead != 0)) s.anim.Advance();
   if (!player_.dead) {
     player_.anim.Advance();

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "game/FrameResult.h"
-#include "game/HitGrid.h"
 #include "game/PlayProgress.h"
 #include "game/Population.h"
+#include "game/ShotHits.h"
+#include "game/ShotLists.h"
 #include "input/StepInput.h"
 #include "objects/ActionHost.h"
 #include "objects/Enemy.h"
@@ -73,6 +74,9 @@ class PlaySession : private objects::ActionHost {
   // The palette that summons and shot drops build their objects from; it
   // must outlive the session's use of it. Without one nothing is summoned.
   void SetPalette(const stage::Palette* palette) { palette_ = palette; }
+  // How a damaged stage's out-of-range list indexes are answered; the build's
+  // own policy (stop in test builds, count in the game) unless set.
+  void SetFallbacks(base::RangeFallbacks fallbacks) { world_.fallbacks = std::move(fallbacks); }
   // What actions create through; tests call it directly.
   objects::ActionHost& Host() { return *this; }
 
@@ -102,17 +106,14 @@ class PlaySession : private objects::ActionHost {
 
   // State read by the scene and the traces.
   const objects::World& World() const { return world_; }
-  objects::World& MutableWorld() { return world_; }
   const objects::Player& Player() const { return player_; }
   objects::Player& MutablePlayer() { return player_; }
   const std::list<objects::Enemy>& Characters() const { return population_.Characters(); }
   std::list<objects::Enemy>& MutableCharacters() { return population_.Characters(); }
   const std::vector<objects::Item>& Items() const { return items_; }
-  const std::list<objects::Shot>& CharacterShots() const { return characterShots_; }
+  const std::list<objects::Shot>& CharacterShots() const { return shots_.CharacterShots(); }
   const Population::Sides& ObjectsByFaction() const { return population_.BySide(); }
-  const std::array<std::vector<objects::Shot*>, kFactionCount>& ShotsByFaction() const {
-    return shotsByFaction_;
-  }
+  const ShotLists::Sides& ShotsByFaction() const { return shots_.BySide(); }
   const PlayProgress& Progress() const { return *progress_; }
   int32_t TimeLeft() const { return timeLeft_; }
   int32_t ClearItemsTaken() const { return clearItemsTaken_; }
@@ -145,28 +146,10 @@ class PlaySession : private objects::ActionHost {
   int FrameRate() const;
   static int32_t TakeId(int32_t& next);
 
-  // Shot lists: ending a shot marks it, a sweep unlinks and deletes the marked.
-  void LinkShot(objects::Shot& s);
-  void EndShot(objects::Shot& s);
-  void SweepShots();
+  // Shots in a sub-step: their moves, their hits and what a hit does.
+  void UpdateShots(std::list<objects::Shot>& shots);
   Result ShotsAgainstObjects(input::StepInput input);
-  bool CollectLiveShots();
-  void CollectTargets();
-  Result ShotAgainstSide(objects::Shot& s, int side, input::StepInput input);
   Result ShotHit(objects::Shot& s, objects::Character& c, input::StepInput input);
-  void ShotsAgainstShots();
-
-  // Set-up.
-  void SetUpCamera(const stage::StageSettings& settings, int widthChips, int rows);
-  void CopyBlocks(const stage::StageMap& map);
-  // The first character created at each stage cell, by cell index.
-  using PlacedCharacters = std::vector<std::pair<int, objects::Enemy*>>;
-  PlacedCharacters CreatePlacements(const stage::StageMap& map);
-  // The first copy created, or null.
-  objects::Enemy* CreateCharacters(const stage::CharDef& def, int col, int row,
-                                   const objects::Item* carried);
-  void SetUpRiders(const stage::StageMap& map, const PlacedCharacters& placed);
-  void CentreCamera();
 
   // The frame and its sub-steps; false from a sub-step ends the frame.
   bool TickTime();
@@ -184,7 +167,6 @@ class PlaySession : private objects::ActionHost {
   bool EnemyThink(objects::Enemy& e);
   Result UpdatePlayer(input::StepInput& input);
   Result PlayerSquash();
-  void UpdateShots(std::list<objects::Shot>& shots);
   void TrimLists();
   void FinishFrame(input::StepInput input, FrameResult& out);
   void FinishCharacters();
@@ -213,18 +195,11 @@ class PlaySession : private objects::ActionHost {
   objects::Player player_;
   Population population_;
   std::vector<objects::Item> items_;
-  std::list<objects::Shot> characterShots_;
-  std::array<std::vector<objects::Shot*>, kFactionCount> shotsByFaction_;
+  ShotLists shots_;
+  ShotHits shotHits_;
   const stage::Palette* palette_ = nullptr;
-  int32_t endedShots_ = 0;
-  // Per sub-step working lists of the shot tests, kept to reuse their memory.
-  std::array<std::vector<objects::Character*>, kFactionCount> targets_;
-  std::array<std::vector<objects::Shot*>, kFactionCount> liveShots_;
-  std::array<HitGrid, kFactionCount> grids_;
-  std::vector<int> near_;
   int32_t nextCharacterId_ = 0;
   int32_t nextItemId_ = 0;
-  int32_t nextShotId_ = 0;
   int32_t timeLeft_ = 0;
   int32_t secondCounter_ = 0;
   int32_t clearItemsTaken_ = 0;

@@ -24,11 +24,8 @@ void PlaySession::CopyState(const PlaySession& o) {
   world_ = o.world_;
   player_ = o.player_;
   items_ = o.items_;
-  characterShots_ = o.characterShots_;
-  endedShots_ = o.endedShots_;
   nextCharacterId_ = o.nextCharacterId_;
   nextItemId_ = o.nextItemId_;
-  nextShotId_ = o.nextShotId_;
   timeLeft_ = o.timeLeft_;
   secondCounter_ = o.secondCounter_;
   clearItemsTaken_ = o.clearItemsTaken_;
@@ -46,13 +43,7 @@ void PlaySession::CopyState(const PlaySession& o) {
   const Counterparts<objects::Enemy> enemies = population_.CopyFrom(o.population_, o.player_, player_);
   platforms_ = o.platforms_;
   platforms_.Repoint([&enemies](const objects::Enemy* p) { return enemies.Of(p); });
-
-  Counterparts<objects::Shot> shots;
-  Pair(o.player_.playerShots, player_.playerShots, [&](const objects::Shot& from, objects::Shot& to) { shots.Add(from, to); });
-  Pair(o.characterShots_, characterShots_, [&](const objects::Shot& from, objects::Shot& to) { shots.Add(from, to); });
-  shots.Seal();
-  shotsByFaction_ = o.shotsByFaction_;
-  for (auto& list : shotsByFaction_) shots.Translate(list);
+  shots_.CopyFrom(o.shots_, o.player_.playerShots, player_.playerShots);
 }
 
 }  // namespace vh::game

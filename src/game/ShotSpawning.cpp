@@ -60,9 +60,9 @@ bool PlaySession::SpawnShot(std::list<objects::Shot>& list, const Placement& at,
                             const objects::Character& owner, const stage::ActionDef& def) {
   if (list.size() >= kListCap) return false;
   objects::Shot& s = list.emplace_back();
-  objects::InitShot(s, TakeId(nextShotId_), owner, def, at.x, at.y, at.vx, at.vy);
+  objects::InitShot(s, shots_.TakeId(), owner, def, at.x, at.y, at.vx, at.vy);
   objects::FinishFiredShot(s, world_, FrameRate());
-  LinkShot(s);
+  shots_.Link(s, world_.fallbacks);
   return true;
 }
 
@@ -74,7 +74,7 @@ double PlaySession::FanCentre(const objects::Character& owner, const stage::Acti
   double centre = objects::StraightAngle(shape.direction);
   objects::RunFormation({objects::kFan, 1, 0, def.speed}, origin, shape, [&](const Placement& at) {
     objects::Shot probe;
-    objects::InitShot(probe, TakeId(nextShotId_), owner, def, at.x, at.y, at.vx, at.vy);
+    objects::InitShot(probe, shots_.TakeId(), owner, def, at.x, at.y, at.vx, at.vy);
     objects::FinishFiredShot(probe, world_, FrameRate());
     if (def.moveType == objects::kShotAimOnce)
       objects::AimAt(probe, player_, def.speed / world_.units.nd, world_, {});
@@ -85,7 +85,7 @@ double PlaySession::FanCentre(const objects::Character& owner, const stage::Acti
 }
 
 void PlaySession::SpawnShots(objects::Character& owner, const objects::ActionSlot& slot) {
-  std::list<objects::Shot>& list = &owner == &player_ ? player_.playerShots : characterShots_;
+  std::list<objects::Shot>& list = &owner == &player_ ? player_.playerShots : shots_.CharacterShots();
   if (list.size() >= kListCap) return;
   const SpawnOrigin origin = OriginOf(owner);
   stage::ActionDef copy = slot.def;
@@ -113,9 +113,9 @@ void PlaySession::SwingSword(objects::Player& owner, const objects::ActionSlot& 
   std::list<objects::Shot>& list = owner.playerShots;
   if (list.size() >= kListCap) return;
   objects::Shot& s = list.emplace_back();
-  objects::InitShot(s, TakeId(nextShotId_), owner, slot.def, 0, 0, 0, 0);
+  objects::InitShot(s, shots_.TakeId(), owner, slot.def, 0, 0, 0, 0);
   objects::PlaceSword(s, owner, world_);
-  LinkShot(s);
+  shots_.Link(s, world_.fallbacks);
 }
 
 }  // namespace vh::game

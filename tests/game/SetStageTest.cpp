@@ -186,7 +186,7 @@ TEST(SetStage, OutOfRangeSidesAndBodiesReadElementZeroAndAreCounted) {
   rows[14] = std::string(32, '#');
   PlayProgress progress;
   PlaySession session(progress, RunMode{});
-  session.MutableWorld().fallbacks = base::RangeFallbacks(base::RangeFallbacks::Policy::kCount);
+  session.SetFallbacks(base::RangeFallbacks(base::RangeFallbacks::Policy::kCount));
   session.SetStage(t.Build(rows));
   EXPECT_EQ(session.ObjectsByFaction()[0].size(), 2u);  // the player and side 42
   for (int i = 0; i < 30; ++i) session.RunPlayFrame({input::kRight});

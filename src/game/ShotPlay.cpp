@@ -1,0 +1,80 @@
+// The shots' part of a sub-step: each shot's move and what its hits do.
+#include "game/PlaySession.h"
+#include "objects/Construction.h"
+#include "objects/Physics.h"
+#include "objects/ShotMotion.h"
+
+namespace vh::game {
+
+namespace {
+
+// A swing passes through what it hits; a projectile does when it pierces
+// characters.
+bool PassesThrough(const objects::Shot& s) { return !s.isProjectile || s.shotDef.pierceChars != 0; }
+
+}  // namespace
+
+// Behaviour, gravity, the vertical and the horizontal move, then the tests
+// that end a shot: out of reach, a finished swing, a block in the way. The
+// animation moves on once per frame with the drawing, as every object's
+// does: a swing then lasts its 21 frames at every hit-test level, in step
+// with the owner's sword pose and the swing's own lowering at 7 and 14
+// frames.
+void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
+  const objects::World& w = world_;
+  for (objects::Shot& s : shots) {
+    if (s.ended) continue;
+    if (!objects::ShotThink(s, player_, w)) {
+      shots_.End(s);
+      continue;
+    }
+    if (!s.flying) s.vy += w.units.stepGravity;
+    objects::ShotMoveY(s, w);
+    objects::ShotMoveX(s, w);
+    const bool gone = objects::ShotOutOfReach(s, w) ||
+                      (s.isProjectile ? objects::ShotHitsBlock(s, w) : s.anim.Cell() == objects::kFinished);
+    if (gone) shots_.End(s);
+  }
+  shots_.Sweep(player_.playerShots);
+}
+
+Result PlaySession::ShotsAgainstObjects(input::StepInput input) {
+  struct Rule final : ShotHits::Rule {
+    Rule(PlaySession& session, input::StepInput input) : session(session), input(input) {}
+    Result Hit(objects::Shot& s, objects::Character& c) override { return session.ShotHit(s, c, input); }
+    PlaySession& session;
+    input::StepInput input;
+  } rule(*this, input);
+  return shotHits_.Run(shots_, player_.playerShots, population_.BySide(), world_, player_, rule);
+}
+
+// One shot on one object it overlaps: damage, defeat, knock-back, the hit
+// list and a dropped item. A clear or a miss ends the frame at once.
+Result PlaySession::ShotHit(objects::Shot& s, objects::Character& c, input::StepInput input) {
+  const objects::ShotDef& d = s.shotDef;
+  Result result = Result::kNone;
+  if (c.ApplyHpChange(-int{d.damage}) == 1) {
+    if (&c == &player_) return Result::kMiss;
+    world_.PlaySound(base::SoundId::kDefeat);
+    result = Defeat(static_cast<objects::Enemy&>(c), input);
+    if (result == Result::kClear || result == Result::kMiss) return result;
+  } else if (d.damage != 0 || d.impact != 0 || d.pickupItem != 0) {
+    world_.PlaySound(base::SoundId::kDamage);
+  }
+  if (!Indestructible(c, player_)) {
+    if (s.isProjectile) objects::ImpactStart(c, world_.units, d.impact, s.vx, s.vy);
+    else objects::ImpactStart(c, world_.units, d.impact, s.FacingSign(), 0);
+  }
+  s.hitList.push_back(c.id);
+  if (!PassesThrough(s)) shots_.End(s);
+  if (d.pickupItem > 0 && d.pickupItem < stage::kPaletteEntryCount && palette_ != nullptr) {
+    objects::Item item;
+    objects::InitItem(item, TakeId(nextItemId_), palette_->entries[d.pickupItem].item,
+                      palette_->messages[d.pickupItem], 0);
+    const Result dropped = ApplyItem(item, input);
+    if (dropped != Result::kNone) result = dropped;
+  }
+  return result;
+}
+
+}  // namespace vh::game
