@@ -50,7 +50,7 @@ bool PlaySession::EnemyThink(objects::Enemy& e) {
     if (transparentByTerritory) e.alwaysTransparent = 1;
   }
   e.transparentNow = 0;
-  return objects::RunEnemyActions(e, player_, world_, *this) != 0;
+  return objects::RunEnemyActions(e, player_, world_, spawner_) != 0;
 }
 
 Result PlaySession::Defeat(objects::Enemy& e, input::StepInput input) {
@@ -107,7 +107,7 @@ Result PlaySession::UpdateCharacters(bool blockCharacters, input::StepInput inpu
     bool remove = false;
     const Result result = UpdateCharacter(e, blockCharacters, remove, input);
     if (remove) {
-      EraseCharacter(it);
+      EraseCharacter(population_, platforms_, it);
     }
     if (result != Result::kNone) return result;
   }

@@ -172,7 +172,7 @@ Result PlaySession::UpdatePlayer(input::StepInput& input) {
   objects::Player& p = player_;
   objects::World& w = world_;
   objects::RunPlayerControls(p, w, input);
-  objects::RunPlayerActions(p, w, *this, input);
+  objects::RunPlayerActions(p, w, spawner_, input);
   objects::RunBlockEffect(p, w);
   if (p.riding) objects::FollowRidden(p, platforms_);
   p.MoveX(w);
@@ -218,13 +218,8 @@ Result PlaySession::PlayerSquash() {
 }
 
 void PlaySession::TrimLists() {
-  while (population_.Characters().size() > kListCap) EraseCharacter(population_.Last());
+  while (population_.Characters().size() > kListCap) EraseCharacter(population_, platforms_, population_.Last());
   shots_.Trim(player_.playerShots);
-}
-
-void PlaySession::EraseCharacter(Population::Handle it) {
-  if (it->IsBlock()) platforms_.Remove(&*it);
-  population_.Erase(it);
 }
 
 // What the drawing pass decides: animations advance, hit-point bars run down,
@@ -273,7 +268,7 @@ void PlaySession::FinishCharacters() {
     }
     if (e.active) e.anim.Advance();
   }
-  for (const auto it : finished) EraseCharacter(it);
+  for (const auto it : finished) EraseCharacter(population_, platforms_, it);
 }
 
 void PlaySession::CountPopupFrame() {

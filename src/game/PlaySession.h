@@ -18,6 +18,7 @@
 #include "game/Population.h"
 #include "game/ShotHits.h"
 #include "game/ShotLists.h"
+#include "game/Spawner.h"
 #include "input/StepInput.h"
 #include "objects/ActionHost.h"
 #include "objects/Enemy.h"
@@ -44,7 +45,7 @@ struct Popup {
   int32_t timer = 0;
 };
 
-class PlaySession : private objects::ActionHost {
+class PlaySession {
  public:
   PlaySession(PlayProgress& progress, RunMode mode) : progress_(&progress), mode_(mode) {}
   // A copy that plays on exactly as `other` would, into `progress`; give it a
@@ -78,7 +79,7 @@ class PlaySession : private objects::ActionHost {
   // own policy (stop in test builds, count in the game) unless set.
   void SetFallbacks(base::RangeFallbacks fallbacks) { world_.fallbacks = std::move(fallbacks); }
   // What actions create through; tests call it directly.
-  objects::ActionHost& Host() { return *this; }
+  objects::ActionHost& Host() { return spawner_; }
 
   // The pause menu's retry: lives and score of the stage start, set up again.
   void RetryFromPause(input::StepInput input = {});
@@ -127,25 +128,6 @@ class PlaySession : private objects::ActionHost {
   const std::vector<objects::Enemy>& FinishedDefeats() const { return finishedDefeats_; }
 
  private:
-  // What actions create (objects::ActionHost).
-  void SpawnShots(objects::Character& owner, const objects::ActionSlot& slot) override;
-  void SummonCharacters(objects::Character& owner, const objects::ActionSlot& slot) override;
-  void SummonItems(objects::Character& owner, const objects::ActionSlot& slot) override;
-  void SwingSword(objects::Player& owner, const objects::ActionSlot& slot) override;
-  bool SpawnBlocked(const objects::Character& body) const override;
-
-  // Creation: the owner's geometry, one object of each kind, the fan's aim.
-  objects::SpawnOrigin OriginOf(objects::Character& owner);
-  bool SpawnShot(std::list<objects::Shot>& list, const objects::Placement& at, const objects::Character& owner,
-                 const stage::ActionDef& def);
-  double FanCentre(const objects::Character& owner, const stage::ActionDef& def,
-                   const objects::SpawnOrigin& origin, const objects::SpawnShape& shape);
-  bool SummonCharacter(const objects::Placement& at, const stage::CharDef& def);
-  bool SummonItem(const objects::Placement& at, int entry);
-  void FinishSummoned(objects::Enemy& e);
-  int FrameRate() const;
-  static int32_t TakeId(int32_t& next);
-
   // Shots in a sub-step: their moves, their hits and what a hit does.
   void UpdateShots(std::list<objects::Shot>& shots);
   Result ShotsAgainstObjects(input::StepInput input);
@@ -181,8 +163,6 @@ class PlaySession : private objects::ActionHost {
   Result ApplyItem(const objects::Item& item, input::StepInput input);
   Result Defeat(objects::Enemy& e, input::StepInput input);
   void ShowText(const std::string& text, bool modal);
-  // Removes a character from the stage and, if it is one, the platforms.
-  void EraseCharacter(Population::Handle it);
 
   // Copies the play state of `other`; the lists of pointers into its object
   // lists are rebuilt to point into this session's.
@@ -218,6 +198,9 @@ class PlaySession : private objects::ActionHost {
   objects::PlatformSet platforms_;
   std::vector<std::string> newModalTexts_;     // of the running frame
   std::optional<std::string> newPopupText_;
+  // What actions create, into the lists above.
+  Spawner spawner_{{world_, player_, population_, items_, shots_, platforms_, nextCharacterId_, nextItemId_,
+                    palette_, stage_}};
 };
 
 }  // namespace vh::game

@@ -56,4 +56,9 @@ Counterparts<objects::Enemy> Population::CopyFrom(const Population& other, const
   return enemies;
 }
 
+void EraseCharacter(Population& population, objects::PlatformSet& platforms, Population::Handle it) {
+  if (it->IsBlock()) platforms.Remove(&*it);
+  population.Erase(it);
+}
+
 }  // namespace vh::game

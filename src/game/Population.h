@@ -12,6 +12,7 @@
 #include "base/RangeFallbacks.h"
 #include "game/Counterparts.h"
 #include "objects/Enemy.h"
+#include "objects/PlatformSet.h"
 
 namespace vh::game {
 
@@ -59,5 +60,8 @@ class Population {
   std::vector<Handle> order_;
   Sides sides_;
 };
+
+// Removes a character from the stage and, if it is one, from the platforms.
+void EraseCharacter(Population& population, objects::PlatformSet& platforms, Population::Handle it);
 
 }  // namespace vh::game

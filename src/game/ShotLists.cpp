@@ -1,14 +1,11 @@
 #include "game/ShotLists.h"
 
 #include "game/Counterparts.h"
+#include "game/TakeId.h"
 
 namespace vh::game {
 
-int32_t ShotLists::TakeId() {
-  const int32_t id = nextId_;
-  nextId_ = static_cast<int32_t>(static_cast<uint32_t>(nextId_) + 1u);
-  return id;
-}
+int32_t ShotLists::TakeId() { return game::TakeId(nextId_); }
 
 void ShotLists::Link(objects::Shot& s, base::RangeFallbacks& fallbacks) {
   base::ElementOrFirst(bySide_, s.faction, fallbacks, "shotsByFaction").push_back(&s);

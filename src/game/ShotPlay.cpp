@@ -1,5 +1,6 @@
 // The shots' part of a sub-step: each shot's move and what its hits do.
 #include "game/PlaySession.h"
+#include "game/TakeId.h"
 #include "objects/Construction.h"
 #include "objects/Physics.h"
 #include "objects/ShotMotion.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/PlaySession.h"
+#include "game/Spawner.h"
 #include "objects/Aiming.h"
 #include "objects/ShotMotion.h"
 #include "objects/Trunc.h"
@@ -22,28 +22,22 @@ constexpr int kShotSize = 16;
 
 }  // namespace
 
-int32_t PlaySession::TakeId(int32_t& next) {
-  const int32_t id = next;
-  next = static_cast<int32_t>(static_cast<uint32_t>(next) + 1u);
-  return id;
-}
-
-int PlaySession::FrameRate() const {
+int Spawner::FrameRate() const {
   constexpr int kDefault = 60;
-  if (stage_ == nullptr) return kDefault;
-  return std::clamp(stage_->settings.frameRate, stage::kMinFrameRate, stage::kMaxFrameRate);
+  if (t_.stage == nullptr) return kDefault;
+  return std::clamp(t_.stage->settings.frameRate, stage::kMinFrameRate, stage::kMaxFrameRate);
 }
 
 // The owner's sprite rectangle in map pixels. An enemy's screen rectangle is
 // brought up to date first; the player's is read where it is drawn now.
-SpawnOrigin PlaySession::OriginOf(objects::Character& owner) {
+SpawnOrigin Spawner::OriginOf(objects::Character& owner) {
   objects::ScreenPos at{owner.screenLeft, owner.screenTop};
-  if (&owner == &player_) {
-    at = player_.PlayerScreenPosIn(world_);
+  if (&owner == &t_.player) {
+    at = t_.player.PlayerScreenPosIn(t_.world);
   } else {
-    owner.ComputeScreenRect(world_);
+    owner.ComputeScreenRect(t_.world);
   }
-  const int camX = objects::Trunc(world_.cameraX.pos), camY = objects::Trunc(world_.cameraY.pos);
+  const int camX = objects::Trunc(t_.world.cameraX.pos), camY = objects::Trunc(t_.world.cameraY.pos);
   SpawnOrigin o;
   o.left = camX + at.left;
   o.top = camY + at.top;
@@ -56,42 +50,42 @@ SpawnOrigin PlaySession::OriginOf(objects::Character& owner) {
   return o;
 }
 
-bool PlaySession::SpawnShot(std::list<objects::Shot>& list, const Placement& at,
+bool Spawner::SpawnShot(std::list<objects::Shot>& list, const Placement& at,
                             const objects::Character& owner, const stage::ActionDef& def) {
   if (list.size() >= kListCap) return false;
   objects::Shot& s = list.emplace_back();
-  objects::InitShot(s, shots_.TakeId(), owner, def, at.x, at.y, at.vx, at.vy);
-  objects::FinishFiredShot(s, world_, FrameRate());
-  shots_.Link(s, world_.fallbacks);
+  objects::InitShot(s, t_.shots.TakeId(), owner, def, at.x, at.y, at.vx, at.vy);
+  objects::FinishFiredShot(s, t_.world, FrameRate());
+  t_.shots.Link(s, t_.world.fallbacks);
   return true;
 }
 
 // A probe shot leaves straight ahead, or aimed at the player for aiming
 // shots; the fan spreads around its flight angle. The probe takes a shot id
 // and is gone again before anything sees it.
-double PlaySession::FanCentre(const objects::Character& owner, const stage::ActionDef& def,
+double Spawner::FanCentre(const objects::Character& owner, const stage::ActionDef& def,
                               const SpawnOrigin& origin, const SpawnShape& shape) {
   double centre = objects::StraightAngle(shape.direction);
   objects::RunFormation({objects::kFan, 1, 0, def.speed}, origin, shape, [&](const Placement& at) {
     objects::Shot probe;
-    objects::InitShot(probe, shots_.TakeId(), owner, def, at.x, at.y, at.vx, at.vy);
-    objects::FinishFiredShot(probe, world_, FrameRate());
+    objects::InitShot(probe, t_.shots.TakeId(), owner, def, at.x, at.y, at.vx, at.vy);
+    objects::FinishFiredShot(probe, t_.world, FrameRate());
     if (def.moveType == objects::kShotAimOnce)
-      objects::AimAt(probe, player_, def.speed / world_.units.nd, world_, {});
+      objects::AimAt(probe, t_.player, def.speed / t_.world.units.nd, t_.world, {});
     if (probe.vx != 0 || probe.vy != 0) centre = std::atan2(-probe.vy, probe.vx) * kDegreesPerRadian;
     return false;
   });
   return centre;
 }
 
-void PlaySession::SpawnShots(objects::Character& owner, const objects::ActionSlot& slot) {
-  std::list<objects::Shot>& list = &owner == &player_ ? player_.playerShots : shots_.CharacterShots();
+void Spawner::SpawnShots(objects::Character& owner, const objects::ActionSlot& slot) {
+  std::list<objects::Shot>& list = &owner == &t_.player ? t_.player.playerShots : t_.shots.CharacterShots();
   if (list.size() >= kListCap) return;
   const SpawnOrigin origin = OriginOf(owner);
   stage::ActionDef copy = slot.def;
   const int size = kShotSize * objects::ShotScale(copy);
   const SpawnShape shape{size, size, objects::SpawnDirectionOf(copy.direction, owner.facing)};
-  const int limit = std::min(127, objects::Trunc(world_.units.speedLimit));
+  const int limit = std::min(127, objects::Trunc(t_.world.units.speedLimit));
   const int copies = std::max<int>(copy.cloneCount, 0) + 1;
   int speed = copy.speed;
   bool room = true;
@@ -109,13 +103,13 @@ void PlaySession::SpawnShots(objects::Character& owner, const objects::ActionSlo
   }
 }
 
-void PlaySession::SwingSword(objects::Player& owner, const objects::ActionSlot& slot) {
+void Spawner::SwingSword(objects::Player& owner, const objects::ActionSlot& slot) {
   std::list<objects::Shot>& list = owner.playerShots;
   if (list.size() >= kListCap) return;
   objects::Shot& s = list.emplace_back();
-  objects::InitShot(s, shots_.TakeId(), owner, slot.def, 0, 0, 0, 0);
-  objects::PlaceSword(s, owner, world_);
-  shots_.Link(s, world_.fallbacks);
+  objects::InitShot(s, t_.shots.TakeId(), owner, slot.def, 0, 0, 0, 0);
+  objects::PlaceSword(s, owner, t_.world);
+  t_.shots.Link(s, t_.world.fallbacks);
 }
 
 }  // namespace vh::game

@@ -3,7 +3,8 @@
 // one is; what would start outside the map or inside a block is not kept.
 #include <algorithm>
 
-#include "game/PlaySession.h"
+#include "game/Spawner.h"
+#include "game/TakeId.h"
 #include "objects/BlockCollision.h"
 #include "objects/Construction.h"
 #include "objects/EnemySteering.h"
@@ -46,58 +47,58 @@ stage::CharDef FacedCopy(const stage::CharDef& entry, int direction, int ownerFa
 // InitEnemy builds a summoned enemy as it builds a placed one (body, motion,
 // action slots), at a cell; once moved to where it was summoned, the set-up
 // that depends on the position runs again.
-void PlaySession::FinishSummoned(objects::Enemy& e) {
-  e.SettleX(world_);
-  e.SettleY(world_);
-  objects::SetUpMotion(e, world_);
+void Spawner::FinishSummoned(objects::Enemy& e) {
+  e.SettleX(t_.world);
+  e.SettleY(t_.world);
+  objects::SetUpMotion(e, t_.world);
   e.contactGuard.clear();
-  e.ComputeScreenRect(world_);
+  e.ComputeScreenRect(t_.world);
 }
 
 // The clones of one summoned character, each finished and listed unless it
 // starts outside the map or in a block. False once the list is full.
-bool PlaySession::SummonCharacter(const Placement& at, const stage::CharDef& entry) {
+bool Spawner::SummonCharacter(const Placement& at, const stage::CharDef& entry) {
   stage::CharDef def = entry;
   const int copies = std::max<int>(def.cloneCount, 0) + 1;
   for (int copy = 0; copy < copies; ++copy) {
-    if (population_.Full()) return false;
-    objects::Enemy& e = population_.Append();
-    objects::InitEnemy(e, world_, TakeId(nextCharacterId_), def, 0, 0, nullptr);
-    objects::AdvanceClone(def, world_.units);
+    if (t_.population.Full()) return false;
+    objects::Enemy& e = t_.population.Append();
+    objects::InitEnemy(e, t_.world, TakeId(t_.nextCharacterId), def, 0, 0, nullptr);
+    objects::AdvanceClone(def, t_.world.units);
     e.x = at.x + e.drawOffsetX;
     e.y = at.y + e.drawOffsetY;
-    if (!objects::InsideMap(e, world_, true)) {
-      population_.DropLast();
+    if (!objects::InsideMap(e, t_.world, true)) {
+      t_.population.DropLast();
       continue;
     }
     FinishSummoned(e);
     if (SpawnBlocked(e)) {
-      EraseCharacter(population_.Last());
+      EraseCharacter(t_.population, t_.platforms, t_.population.Last());
       continue;
     }
-    population_.JoinSide(e, world_.fallbacks);
+    t_.population.JoinSide(e, t_.world.fallbacks);
   }
   return true;
 }
 
-bool PlaySession::SummonItem(const Placement& at, int entry) {
-  if (items_.size() >= kListCap) return false;
+bool Spawner::SummonItem(const Placement& at, int entry) {
+  if (t_.items.size() >= kListCap) return false;
   objects::Item item;
-  objects::InitItem(item, TakeId(nextItemId_), palette_->entries[entry].item, palette_->messages[entry], 0);
+  objects::InitItem(item, TakeId(t_.nextItemId), t_.palette->entries[entry].item, t_.palette->messages[entry], 0);
   item.x = at.x + item.drawOffsetX;
   item.y = at.y + item.drawOffsetY;
-  if (!objects::InsideMap(item, world_, true)) return true;
-  item.ClampX(world_, objects::kClampMap);
-  item.ClampY(world_, objects::kClampMap);
-  item.ComputeScreenRect(world_);
-  items_.push_back(std::move(item));
+  if (!objects::InsideMap(item, t_.world, true)) return true;
+  item.ClampX(t_.world, objects::kClampMap);
+  item.ClampY(t_.world, objects::kClampMap);
+  item.ComputeScreenRect(t_.world);
+  t_.items.push_back(std::move(item));
   return true;
 }
 
-void PlaySession::SummonCharacters(objects::Character& owner, const objects::ActionSlot& slot) {
+void Spawner::SummonCharacters(objects::Character& owner, const objects::ActionSlot& slot) {
   const int entry = slot.def.graphic;
-  if (palette_ == nullptr || entry < kFirstSummonedCharacter || entry > kLastEntry) return;
-  const stage::CharDef& chara = palette_->entries[entry].chara;
+  if (t_.palette == nullptr || entry < kFirstSummonedCharacter || entry > kLastEntry) return;
+  const stage::CharDef& chara = t_.palette->entries[entry].chara;
   if (chara.graphic == 0) return;
   const objects::SpawnOrigin origin = OriginOf(owner);
   const int size = kCharacterSize * std::max<int>(1, chara.giantScale);
@@ -107,10 +108,10 @@ void PlaySession::SummonCharacters(objects::Character& owner, const objects::Act
   objects::RunFormation(rule, origin, shape, [&](const Placement& at) { return SummonCharacter(at, def); });
 }
 
-void PlaySession::SummonItems(objects::Character& owner, const objects::ActionSlot& slot) {
+void Spawner::SummonItems(objects::Character& owner, const objects::ActionSlot& slot) {
   const int entry = slot.def.graphic;
-  if (palette_ == nullptr || entry < 1 || entry > kLastEntry) return;
-  if (palette_->entries[entry].item.graphic == 0) return;
+  if (t_.palette == nullptr || entry < 1 || entry > kLastEntry) return;
+  if (t_.palette->entries[entry].item.graphic == 0) return;
   const objects::SpawnOrigin origin = OriginOf(owner);
   const objects::SpawnShape shape{kItemSize, kItemSize, objects::SpawnDirectionOf(slot.def.direction, owner.facing)};
   const objects::SpawnRule rule{slot.def.formation, slot.def.count, slot.def.formationValue, slot.def.speed};

@@ -1,7 +1,8 @@
 // What the actions need from the play they run in: creating shots, summoned
 // characters and items and sword swings, and the test whether a body may
-// stand where a warp would put it. The play session implements it over its
-// lists and id counters; the actions only say what to create.
+// stand where a warp would put it. The play session's Spawner implements it
+// over the session's lists and id counters; the actions only say what to
+// create.
 #pragma once
 
 #include "objects/ActionSlot.h"

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "ScratchFolder.h"
 
 namespace vh::base {
 namespace {
@@ -15,8 +16,7 @@ namespace fs = std::filesystem;
 class AtomicSave : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vh_save_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = vh::test::ScratchFolder("vh_save_");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

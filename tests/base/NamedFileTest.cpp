@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ namespace fs = std::filesystem;
 class NamedFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    here = "named_file_test";
-    data = fs::temp_directory_path() / "vh_named_file_data";
+    here = vh::test::ScratchFolder("named_file_").filename();
+    data = vh::test::ScratchFolder("vh_named_file_data_");
     fs::remove_all(here);
     fs::remove_all(data);
     fs::create_directories(here);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "ScratchFolder.h"
 
 namespace vh::base {
 namespace {
@@ -14,8 +15,7 @@ namespace fs = std::filesystem;
 class WholeFile : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("vh_whole_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    dir_ = vh::test::ScratchFolder("vh_whole_");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }

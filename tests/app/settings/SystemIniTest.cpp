@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include "ScratchFolder.h"
 
 namespace vh::app {
 namespace {
@@ -130,7 +131,7 @@ TEST(SystemIni, LengthLimitsAreInclusive) {
 }
 
 TEST(SystemIni, ReadsFromAFile) {
-  const auto dir = std::filesystem::temp_directory_path() / "vh_system_ini_test";
+  const auto dir = vh::test::ScratchFolder("vh_system_ini_");
   std::filesystem::create_directories(dir);
   const auto file = dir / "System.ini";
   std::ofstream(file, std::ios::binary) << "D=1\r\nW=1\r\nB=0\r\nV=1\r\nR=0\r\nS=0\r\nO=0\r\n";
