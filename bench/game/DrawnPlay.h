@@ -36,13 +36,13 @@ inline void PlayAndDraw(benchmark::State& state, const stage::Stage& stage, int 
     }
     const FrameResult r = session.RunPlayFrame(ScriptedInput(frame));
     if (!r.endedEarly) view::DrawGameView(device.dd, session, ctx, counters, {true, false});
-    shots += session.CharacterShots().size() + session.Player().playerShots.size();
+    shots += session.State().shots.CharacterShots().size() + session.State().player.playerShots.size();
     benchmark::DoNotOptimize(device.dd.BackBuffer.pixels.data());
   }
   const auto frames = static_cast<double>(state.iterations());
   state.counters["frames/s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
   state.counters["realtime-x"] = benchmark::Counter(frames / 60.0, benchmark::Counter::kIsRate);
-  state.counters["characters"] = static_cast<double>(session.Characters().size());
+  state.counters["characters"] = static_cast<double>(session.State().population.Characters().size());
   state.counters["shots/frame"] = static_cast<double>(shots) / frames;
 }
 

@@ -30,7 +30,7 @@ void RunFrames(benchmark::State& state, const stage::Stage& stage, int restartEv
   }
   state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
-  state.counters["characters"] = static_cast<double>(session.Characters().size());
+  state.counters["characters"] = static_cast<double>(session.State().population.Characters().size());
 }
 
 void BM_TypicalStage(benchmark::State& state) {
@@ -61,9 +61,9 @@ void BM_SnapshotTypicalStage(benchmark::State& state) {
   for (auto _ : state) {
     PlayProgress progress = run.progress;
     PlaySession copy(run.session, progress);
-    benchmark::DoNotOptimize(copy.FrameCount());
+    benchmark::DoNotOptimize(copy.State().frameCount);
   }
-  state.counters["characters"] = static_cast<double>(run.session.Characters().size());
+  state.counters["characters"] = static_cast<double>(run.session.State().population.Characters().size());
 }
 BENCHMARK(BM_SnapshotTypicalStage)->Unit(benchmark::kMicrosecond);
 
@@ -74,7 +74,7 @@ void BM_RestoreTypicalStage(benchmark::State& state) {
   target.SetStage(run.stage);
   for (auto _ : state) {
     target.Restore(run.session);
-    benchmark::DoNotOptimize(target.FrameCount());
+    benchmark::DoNotOptimize(target.State().frameCount);
   }
 }
 BENCHMARK(BM_RestoreTypicalStage)->Unit(benchmark::kMicrosecond);

@@ -19,39 +19,39 @@
 namespace vh::game {
 
 Result PlaySession::ContactWith(objects::Enemy& e, input::StepInput input) {
-  objects::Player& p = player_;
+  objects::Player& p = state_.player;
   const int toEnemy = p.def.damage, toPlayer = e.def.damage;
   if (toEnemy == 0 && toPlayer == 0 && p.def.impact == 0 && e.def.impact == 0) return Result::kNone;
-  const int guard = world_.units.n30;
+  const int guard = state_.world.units.n30;
   p.AddGuard(e.id, guard);
   e.AddGuard(p.id, guard);
   // Both pushes take the motion from before either: a knock-back stops the
   // vertical motion it opposes.
   const double playerVx = p.vx, playerVy = p.vy;
-  objects::ImpactStart(p, world_.units, e.def.impact, e.vx, e.vy);
-  objects::ImpactStart(e, world_.units, p.def.impact, playerVx, playerVy);
+  objects::ImpactStart(p, state_.world.units, e.def.impact, e.vx, e.vy);
+  objects::ImpactStart(e, state_.world.units, p.def.impact, playerVx, playerVy);
   Result result = Result::kNone;
   if (toEnemy != 0 && e.ApplyHpChange(-toEnemy) == 1) {
-    world_.PlaySound(base::SoundId::kDefeat);
+    state_.world.PlaySound(base::SoundId::kDefeat);
     result = Defeat(e, input);
   }
   if (toPlayer != 0 && p.def.hp != objects::kInvincibleHp) {
     if (p.ApplyHpChange(-toPlayer) == 1) return Result::kMiss;
-    world_.PlaySound(base::SoundId::kDamage);
+    state_.world.PlaySound(base::SoundId::kDamage);
   }
   return result;
 }
 
 Result PlaySession::BodyContact(input::StepInput input) {
-  const uint32_t flags = world_.activeFlagMask;
+  const uint32_t flags = state_.world.activeFlagMask;
   for (int faction = 0; faction < kFactionCount; ++faction) {
-    if (faction == player_.faction) continue;
+    if (faction == state_.player.faction) continue;
     // Defeats change no list here (the defeated stay until their animation ends).
-    for (objects::Character* c : population_.BySide()[static_cast<std::size_t>(faction)]) {
+    for (objects::Character* c : state_.population.BySide()[static_cast<std::size_t>(faction)]) {
       // The overlap first: it rules out nearly every character at once.
-      if (c == &player_ || !c->contactBox.Overlaps(player_.contactBox)) continue;
+      if (c == &state_.player || !c->contactBox.Overlaps(state_.player.contactBox)) continue;
       auto& e = static_cast<objects::Enemy&>(*c);
-      if (e.dead || e.IsBlock() || !e.Appears(flags) || player_.Guarded(e.id) || e.Guarded(player_.id)) continue;
+      if (e.dead || e.IsBlock() || !e.Appears(flags) || state_.player.Guarded(e.id) || e.Guarded(state_.player.id)) continue;
       const Result result = ContactWith(e, input);
       if (result != Result::kNone) return result;
     }

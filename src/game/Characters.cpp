@@ -18,7 +18,7 @@ constexpr int kTransparentTerritory = 2;  // transparent until its territory con
 }  // namespace
 
 bool PlaySession::WakeCheck(objects::Enemy& e) const {
-  const bool acts = e.inViewNow || (e.groupMask & groupsInView_) != 0 ||
+  const bool acts = e.inViewNow || (e.groupMask & state_.groupsInView) != 0 ||
                     (!e.flying && (e.jumping || (e.awake && e.airborne)));
   if (!acts) return false;
   e.awake = 1;
@@ -30,18 +30,18 @@ bool PlaySession::WakeCheck(objects::Enemy& e) const {
 // the boss's pace read it, and the drawing pass may not have run since the
 // enemy or the camera moved.
 bool PlaySession::EnemyThink(objects::Enemy& e) {
-  e.ComputeScreenRect(world_);
+  e.ComputeScreenRect(state_.world);
   e.vx = 0;
   if (e.flying) e.vy = 0;
   const bool flightByTerritory = objects::FlightOf(e.def) == objects::FlightType::kByTerritory;
   const bool transparentByTerritory = e.def.transparent == kTransparentTerritory;
-  if (objects::TerritoryMet(e, player_, e.territoryRange, e.territoryKind, e.territoryMet)) {
+  if (objects::TerritoryMet(e, state_.player, e.territoryRange, e.territoryKind, e.territoryMet)) {
     if (flightByTerritory) {
       e.flying = 0;
       if (e.anim.pose == 0) e.anim.SetPose(1);
     }
     if (transparentByTerritory) e.alwaysTransparent = 0;
-    objects::MoveByType(e, {world_, platforms_, player_});
+    objects::MoveByType(e, {state_.world, state_.platforms, state_.player});
   } else {
     if (flightByTerritory) {
       e.flying = 1;
@@ -50,7 +50,7 @@ bool PlaySession::EnemyThink(objects::Enemy& e) {
     if (transparentByTerritory) e.alwaysTransparent = 1;
   }
   e.transparentNow = 0;
-  return objects::RunEnemyActions(e, player_, world_, spawner_) != 0;
+  return objects::RunEnemyActions(e, state_.player, state_.world, spawner_) != 0;
 }
 
 Result PlaySession::Defeat(objects::Enemy& e, input::StepInput input) {
@@ -62,14 +62,14 @@ Result PlaySession::Defeat(objects::Enemy& e, input::StepInput input) {
 
 Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
                                     input::StepInput input) {
-  objects::World& w = world_;
+  objects::World& w = state_.world;
   if (EnemyThink(e)) {
     remove = true;
     return Defeat(e, input);
   }
   // After the think, which sets the character's own velocity: a rider adds
   // its platform's displacement to it and so moves along with the platform.
-  if (!blockCharacter && e.riding) objects::FollowRidden(e, platforms_);
+  if (!blockCharacter && e.riding) objects::FollowRidden(e, state_.platforms);
   objects::OpenEdges open;
   const objects::MoveResult acrossMove = e.MoveX(w);
   const objects::PushResult acrossPush = objects::BlockPassX(e, w, open);
@@ -78,7 +78,7 @@ Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool
   const objects::PushResult upDownPush = objects::BlockPassY(e, w, open);
   bool crushed = false;
   if (!blockCharacter) {
-    const objects::PlatformResult platformContact = objects::PlatformCollision(e, w, platforms_);
+    const objects::PlatformResult platformContact = objects::PlatformCollision(e, w, state_.platforms);
     objects::RepushX(e, w, open);
     objects::RepushY(e, w, open);
     crushed = platformContact == objects::PlatformResult::kCrushed || (e.blockedLeft && e.blockedRight) ||
@@ -100,14 +100,14 @@ Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool
 }
 
 Result PlaySession::UpdateCharacters(bool blockCharacters, input::StepInput input) {
-  const uint32_t flags = world_.activeFlagMask;
+  const uint32_t flags = state_.world.activeFlagMask;
   for (const auto it : blockCharacters ? blockCandidates_ : otherCandidates_) {
     objects::Enemy& e = *it;
     if (e.dead || !e.Appears(flags) || !WakeCheck(e)) continue;
     bool remove = false;
     const Result result = UpdateCharacter(e, blockCharacters, remove, input);
     if (remove) {
-      EraseCharacter(population_, platforms_, it);
+      EraseCharacter(state_.population, state_.platforms, it);
     }
     if (result != Result::kNone) return result;
   }

@@ -51,7 +51,7 @@ void GameFlow::Message(input::InputState& input, const FrameKeys& keys, FlowFram
     }
   }
   out.drawView = true;
-  const auto& messages = session_.Messages();
+  const auto& messages = session_.State().messages;
   if (messages.empty() || messages.front().empty()) return;
   out.overlay.kind = OverlayKind::kMessage;
   out.overlay.message = messages.front();

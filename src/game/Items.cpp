@@ -29,32 +29,32 @@ std::string MessageText(const std::string& stored) {
 
 void PlaySession::ShowText(const std::string& text, bool modal) {
   if (modal) {
-    messages_.push_back(text);
-    newModalTexts_.push_back(text);
+    state_.messages.push_back(text);
+    state_.newModalTexts.push_back(text);
   } else {
-    popup_ = Popup{.text = text, .picture = 0, .timer = 0};
-    newPopupText_ = text;
+    state_.popup = Popup{.text = text, .picture = 0, .timer = 0};
+    state_.newPopupText = text;
   }
 }
 
 Result PlaySession::ApplyItem(const Item& item, input::StepInput input) {
   const stage::ItemDef& d = item.itemDef;
   if (item.Empty() || d.pickup == objects::kPickupNever) return Result::kNone;
-  if (!item.Appears(world_.activeFlagMask)) return Result::kNone;
-  if (d.score > 0) clearItemsTaken_ += d.score;
+  if (!item.Appears(state_.world.activeFlagMask)) return Result::kNone;
+  if (d.score > 0) state_.clearItemsTaken += d.score;
   if (const uint32_t bit = objects::BlockMap::MaskOfFlag(d.flagNumber)) {
-    if (d.flagOp == kFlagSet) world_.activeFlagMask |= bit;
-    else if (d.flagOp == kFlagClear) world_.activeFlagMask &= ~bit;
-    else world_.activeFlagMask ^= bit;
+    if (d.flagOp == kFlagSet) state_.world.activeFlagMask |= bit;
+    else if (d.flagOp == kFlagClear) state_.world.activeFlagMask &= ~bit;
+    else state_.world.activeFlagMask ^= bit;
   }
-  if (d.timeChange != 0 && timeLeft_ != stage::kUnlimitedTime) {
-    timeLeft_ = std::min(stage::kMaxTimeLimit, timeLeft_ + d.timeChange);
-    if (timeLeft_ <= 0) {
-      timeLeft_ = 0;
+  if (d.timeChange != 0 && state_.timeLeft != stage::kUnlimitedTime) {
+    state_.timeLeft = std::min(stage::kMaxTimeLimit, state_.timeLeft + d.timeChange);
+    if (state_.timeLeft <= 0) {
+      state_.timeLeft = 0;
       return Result::kMiss;
     }
   }
-  const objects::PlayerChange change = objects::ApplyPlayerChanges(player_, world_, d);
+  const objects::PlayerChange change = objects::ApplyPlayerChanges(state_.player, state_.world, d);
   if (change.killed) return Result::kMiss;
   // A player landing from flight meets, in this sub-step, the characters its
   // taller body now touches.
@@ -62,19 +62,19 @@ Result PlaySession::ApplyItem(const Item& item, input::StepInput input) {
   if (contact == Result::kMiss) return Result::kMiss;
   const auto scroll = [this](objects::CameraAxis& axis, int setting, double bodyPos, int size) {
     if (setting == kUnchanged) return;
-    axis.SetAutoScroll(setting, world_.units.nd);
+    axis.SetAutoScroll(setting, state_.world.units.nd);
     if (axis.speed == 0 && !axis.fixed) axis.Follow(bodyPos, size);
   };
-  scroll(world_.cameraX, d.scrollX, player_.x, player_.width);
-  scroll(world_.cameraY, d.scrollY, player_.y, player_.height);
-  objects::ItemWarp(player_, world_, d);
+  scroll(state_.world.cameraX, d.scrollX, state_.player.x, state_.player.width);
+  scroll(state_.world.cameraY, d.scrollY, state_.player.y, state_.player.height);
+  objects::ItemWarp(state_.player, state_.world, d);
   // Setting 0 is no sound.
   if (d.effectSound > 0) {
-    if (const auto sound = stage::EffectSoundId(d.effectSound)) world_.PlaySound(*sound);
+    if (const auto sound = stage::EffectSoundId(d.effectSound)) state_.world.PlaySound(*sound);
   }
-  objects::AddItemActions(player_, d, input, world_.units);
+  objects::AddItemActions(state_.player, d, input, state_.world.units);
   const bool goal = d.stageClear != kNoGoal;
-  if (goal) clearNextStage_ = d.stageClear == 0 ? progress_->stage + 1 : d.stageClear;
+  if (goal) state_.clearNextStage = d.stageClear == 0 ? progress_->stage + 1 : d.stageClear;
   const std::string text = MessageText(item.message);
   const bool modal = !text.empty() && d.messagePause != 0;
   if (!text.empty()) ShowText(text, modal);
@@ -83,12 +83,12 @@ Result PlaySession::ApplyItem(const Item& item, input::StepInput input) {
 }
 
 Result PlaySession::PlayerAgainstItems(input::StepInput input) {
-  std::vector<int32_t>& touching = player_.touchList;
-  const objects::Box body = player_.BodyBox();
-  for (std::size_t i = 0; i < items_.size();) {
-    Item& item = items_[i];
+  std::vector<int32_t>& touching = state_.player.touchList;
+  const objects::Box body = state_.player.BodyBox();
+  for (std::size_t i = 0; i < state_.items.size();) {
+    Item& item = state_.items[i];
     const int pickup = item.itemDef.pickup;
-    if (!item.Appears(world_.activeFlagMask) || pickup == objects::kPickupNever) {
+    if (!item.Appears(state_.world.activeFlagMask) || pickup == objects::kPickupNever) {
       ++i;
       continue;
     }
@@ -107,7 +107,7 @@ Result PlaySession::PlayerAgainstItems(input::StepInput input) {
       touching.push_back(item.id);
     }
     const Result result = ApplyItem(item, input);
-    if (pickup == objects::kPickupOnce) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    if (pickup == objects::kPickupOnce) state_.items.erase(state_.items.begin() + static_cast<std::ptrdiff_t>(i));
     else ++i;
     if (result != Result::kNone) return result;
   }
@@ -115,15 +115,15 @@ Result PlaySession::PlayerAgainstItems(input::StepInput input) {
 }
 
 NextState PlaySession::CloseMessage() {
-  if (!messages_.empty()) messages_.pop_front();
-  if (!messages_.empty()) return NextState::kStay;
-  world_.PlaySound(base::SoundId::kDecide);
-  suppressButtons_ = 1;
-  return clearNextStage_ != 0 ? NextState::kClear : NextState::kPlay;
+  if (!state_.messages.empty()) state_.messages.pop_front();
+  if (!state_.messages.empty()) return NextState::kStay;
+  state_.world.PlaySound(base::SoundId::kDecide);
+  state_.suppressButtons = 1;
+  return state_.clearNextStage != 0 ? NextState::kClear : NextState::kPlay;
 }
 
 bool PlaySession::AccountClear() {
-  progress_->clearRate = ClearRateOf(clearItemsTaken_, clearItemsTotal_);
+  progress_->clearRate = ClearRateOf(state_.clearItemsTaken, state_.clearItemsTotal);
   const bool extraLife = AddClearRate(*progress_);
   if (extraLife) ShowText("1UP!!", false);
   return extraLife;

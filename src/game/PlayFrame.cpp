@@ -30,13 +30,13 @@ bool MayWake(const objects::Enemy& e) {
 }  // namespace
 
 bool PlaySession::TickTime() {
-  if (timeLeft_ == stage::kUnlimitedTime) return false;
-  secondCounter_ += 1;
-  if (secondCounter_ < kSecondFrames) return false;
-  secondCounter_ = 0;
-  timeLeft_ = std::min(stage::kMaxTimeLimit, timeLeft_ - 1);
-  if (timeLeft_ > 0) return false;
-  timeLeft_ = 0;
+  if (state_.timeLeft == stage::kUnlimitedTime) return false;
+  state_.secondCounter += 1;
+  if (state_.secondCounter < kSecondFrames) return false;
+  state_.secondCounter = 0;
+  state_.timeLeft = std::min(stage::kMaxTimeLimit, state_.timeLeft - 1);
+  if (state_.timeLeft > 0) return false;
+  state_.timeLeft = 0;
   return true;
 }
 
@@ -48,32 +48,32 @@ void PlaySession::Act(Result result, FrameResult& out) {
   } else if (result == Result::kMessage) {
     out.next = NextState::kMessage;
   } else if (result == Result::kMiss) {
-    world_.PlaySound(SoundId::kScream);
-    player_.dead = 1;
+    state_.world.PlaySound(SoundId::kScream);
+    state_.player.dead = 1;
   }
 }
 
 // Steps 2 to 4 of a sub-step in one pass over the characters: each step acts
 // on one character alone, so merging them keeps the result.
 void PlaySession::PrepareObjects() {
-  const objects::CameraAxis &cx = world_.cameraX, &cy = world_.cameraY;
-  const uint32_t flags = world_.activeFlagMask;
-  player_.CountDownGuard();
-  player_.active = 1;
-  groupsInView_ = 0;
+  const objects::CameraAxis &cx = state_.world.cameraX, &cy = state_.world.cameraY;
+  const uint32_t flags = state_.world.activeFlagMask;
+  state_.player.CountDownGuard();
+  state_.player.active = 1;
+  state_.groupsInView = 0;
   blockCandidates_.clear();
   otherCandidates_.clear();
-  platforms_.Clear();
-  for (const auto it : population_.Order()) {
+  state_.platforms.Clear();
+  for (const auto it : state_.population.Order()) {
     objects::Enemy& e = *it;
     e.CountDownGuard();
-    if (e.IsBlock()) platforms_.Add(&e);
+    if (e.IsBlock()) state_.platforms.Add(&e);
     if (e.Appears(flags)) {
       const bool inX = OverlapsView(e.x, e.right, cx.pos, cx.view);
       const bool inY = OverlapsView(e.y, e.bottom, cy.pos, cy.view);
       e.active = inX && inY;
       e.inViewNow = (e.ignoreViewX || inX) && (e.ignoreViewY || inY);
-      if (e.inViewNow) groupsInView_ |= e.groupMask;
+      if (e.inViewNow) state_.groupsInView |= e.groupMask;
     } else {
       e.active = e.inViewNow = 0;
     }
@@ -81,19 +81,19 @@ void PlaySession::PrepareObjects() {
     e.ClearBlocked();
     e.SavePosition();
   }
-  for (objects::Item& item : items_) item.active = item.Appears(flags) && item.InView(world_);
-  for (objects::Shot& s : player_.playerShots) s.active = s.InView(world_);
-  for (objects::Shot& s : shots_.CharacterShots()) s.active = s.InView(world_);
-  player_.ClearBlocked();
-  player_.SavePosition();
-  player_.savedFacing = player_.facing;
+  for (objects::Item& item : state_.items) item.active = item.Appears(flags) && item.InView(state_.world);
+  for (objects::Shot& s : state_.player.playerShots) s.active = s.InView(state_.world);
+  for (objects::Shot& s : state_.shots.CharacterShots()) s.active = s.InView(state_.world);
+  state_.player.ClearBlocked();
+  state_.player.SavePosition();
+  state_.player.savedFacing = state_.player.facing;
 }
 
 // `input` carries over from sub-step to sub-step of a live frame, with the
 // keys an action switched off cleared; a replay gives each its own record.
 bool PlaySession::RunSubStep(int subStep, input::StepInput& input, SubStepSource* replay,
                              FrameResult& out) {
-  world_.subStep = subStep;
+  state_.world.subStep = subStep;
   if (replay != nullptr) {
     const std::optional<input::StepInput> recorded = replay->Next();
     if (!recorded) {
@@ -105,43 +105,43 @@ bool PlaySession::RunSubStep(int subStep, input::StepInput& input, SubStepSource
   }
   out.subStepInputs.push_back(input);
   PrepareObjects();
-  world_.cameraX.Scroll();
-  world_.cameraY.Scroll();
+  state_.world.cameraX.Scroll();
+  state_.world.cameraY.Scroll();
   const auto step = [&](Result result) {
     if (result != Result::kNone) Act(result, out);
     return result == Result::kNone;
   };
-  if (!player_.dead && !step(UpdateCharacters(true, input))) return false;
-  platforms_.Refresh();
-  if (!player_.dead && !step(UpdatePlayer(input))) return false;
-  if (!player_.dead && !step(UpdateCharacters(false, input))) return false;
-  if (!player_.dead) UpdateShots(player_.playerShots);
-  UpdateShots(shots_.CharacterShots());
-  if (!player_.dead && !step(ShotsAgainstObjects(input))) return false;
+  if (!state_.player.dead && !step(UpdateCharacters(true, input))) return false;
+  state_.platforms.Refresh();
+  if (!state_.player.dead && !step(UpdatePlayer(input))) return false;
+  if (!state_.player.dead && !step(UpdateCharacters(false, input))) return false;
+  if (!state_.player.dead) UpdateShots(state_.player.playerShots);
+  UpdateShots(state_.shots.CharacterShots());
+  if (!state_.player.dead && !step(ShotsAgainstObjects(input))) return false;
   TrimLists();
-  if (!player_.dead && !step(PlayerAgainstItems(input))) return false;
+  if (!state_.player.dead && !step(PlayerAgainstItems(input))) return false;
   return true;
 }
 
 input::StepInput PlaySession::KeysAllowed(input::StepInput held) const {
-  if (player_.moveKeysOff) held.directions = 0;
-  if (player_.actionKeysOff) held.buttons = 0;
+  if (state_.player.moveKeysOff) held.directions = 0;
+  if (state_.player.actionKeysOff) held.buttons = 0;
   return held;
 }
 
 void PlaySession::BeginFrame(input::StepInput& held) {
   held = KeysAllowed(held);
-  world_.sounds.clear();
-  world_.debugLog.clear();
-  newModalTexts_.clear();
-  newPopupText_.reset();
-  if (held.buttons == 0) suppressButtons_ = 0;
-  else if (suppressButtons_) held.buttons = 0;
+  state_.world.sounds.clear();
+  state_.world.debugLog.clear();
+  state_.newModalTexts.clear();
+  state_.newPopupText.reset();
+  if (held.buttons == 0) state_.suppressButtons = 0;
+  else if (state_.suppressButtons) held.buttons = 0;
 }
 
 FrameResult PlaySession::SkipFrame(input::StepInput held) {
   BeginFrame(held);
-  world_.frameSubSteps = world_.units.n;
+  state_.world.frameSubSteps = state_.world.units.n;
   FrameResult out;
   out.endedEarly = true;
   return out;
@@ -150,31 +150,31 @@ FrameResult PlaySession::SkipFrame(input::StepInput held) {
 FrameResult PlaySession::RunPlayFrame(input::StepInput input, SubStepSource* replay) {
   FrameResult out;
   BeginFrame(input);
-  frameCount_ += 1;
+  state_.frameCount += 1;
   bool running = true;
-  if (TickTime() && !player_.dead) {
+  if (TickTime() && !state_.player.dead) {
     Act(Result::kMiss, out);
     running = false;
   }
-  world_.frameSubSteps = world_.units.n;
-  for (int s = 1; running && s <= world_.units.n; ++s) running = RunSubStep(s, input, replay, out);
+  state_.world.frameSubSteps = state_.world.units.n;
+  for (int s = 1; running && s <= state_.world.units.n; ++s) running = RunSubStep(s, input, replay, out);
   if (running) FinishFrame(input, out);
-  out.sounds = std::move(world_.sounds);
-  world_.sounds.clear();
-  out.debugLines = std::move(world_.debugLog);
-  world_.debugLog.clear();
-  out.modalTexts = std::move(newModalTexts_);
-  out.popupText = std::move(newPopupText_);
+  out.sounds = std::move(state_.world.sounds);
+  state_.world.sounds.clear();
+  out.debugLines = std::move(state_.world.debugLog);
+  state_.world.debugLog.clear();
+  out.modalTexts = std::move(state_.newModalTexts);
+  out.popupText = std::move(state_.newPopupText);
   return out;
 }
 
 Result PlaySession::UpdatePlayer(input::StepInput& input) {
-  objects::Player& p = player_;
-  objects::World& w = world_;
+  objects::Player& p = state_.player;
+  objects::World& w = state_.world;
   objects::RunPlayerControls(p, w, input);
   objects::RunPlayerActions(p, w, spawner_, input);
   objects::RunBlockEffect(p, w);
-  if (p.riding) objects::FollowRidden(p, platforms_);
+  if (p.riding) objects::FollowRidden(p, state_.platforms);
   p.MoveX(w);
   objects::ScreenWallX(p, w);
   if (objects::BlockPassX(p, w) == objects::PushResult::kDies) return Result::kMiss;
@@ -184,7 +184,7 @@ Result PlaySession::UpdatePlayer(input::StepInput& input) {
   if (objects::ScreenWallY(p, w) == objects::PushResult::kDies) return Result::kMiss;
   if (objects::BlockPassY(p, w) == objects::PushResult::kDies) return Result::kMiss;
   if (objects::ScreenWallY(p, w) == objects::PushResult::kDies) return Result::kMiss;
-  if (objects::PlatformCollision(p, w, platforms_) == objects::PlatformResult::kCrushed && !p.dead) {
+  if (objects::PlatformCollision(p, w, state_.platforms) == objects::PlatformResult::kCrushed && !p.dead) {
     w.debugLog.emplace_back("Dead1");
     return Result::kMiss;
   }
@@ -201,25 +201,26 @@ Result PlaySession::UpdatePlayer(input::StepInput& input) {
 // A body pushed from both sides in one sub-step is crushed: it goes back to
 // where the sub-step began and the player misses.
 Result PlaySession::PlayerSquash() {
-  objects::Player& p = player_;
-  if ((p.blockedLeft || p.blockedRight) && objects::RepushX(p, world_) == objects::PushResult::kDies)
+  objects::Player& p = state_.player;
+  if ((p.blockedLeft || p.blockedRight) && objects::RepushX(p, state_.world) == objects::PushResult::kDies)
     return Result::kMiss;
-  if ((p.blockedUp || p.blockedDown) && objects::RepushY(p, world_) == objects::PushResult::kDies)
+  if ((p.blockedUp || p.blockedDown) && objects::RepushY(p, state_.world) == objects::PushResult::kDies)
     return Result::kMiss;
   if ((p.blockedLeft && p.blockedRight) || (p.blockedUp && p.blockedDown)) {
-    world_.debugLog.push_back("Yasiyu.LRUD = " + std::to_string(p.blockedLeft) + "," +
+    state_.world.debugLog.push_back("Yasiyu.LRUD = " + std::to_string(p.blockedLeft) + "," +
                               std::to_string(p.blockedRight) + "," + std::to_string(p.blockedUp) +
                               "," + std::to_string(p.blockedDown));
     p.RestorePosition();
-    world_.debugLog.emplace_back("Dead4");
+    state_.world.debugLog.emplace_back("Dead4");
     return Result::kMiss;
   }
   return Result::kNone;
 }
 
 void PlaySession::TrimLists() {
-  while (population_.Characters().size() > kListCap) EraseCharacter(population_, platforms_, population_.Last());
-  shots_.Trim(player_.playerShots);
+  Population& population = state_.population;
+  while (population.Characters().size() > kListCap) EraseCharacter(population, state_.platforms, population.Last());
+  state_.shots.Trim(state_.player.playerShots);
 }
 
 // What the drawing pass decides: animations advance, hit-point bars run down,
@@ -227,20 +228,21 @@ void PlaySession::TrimLists() {
 // over. The view draws the state this leaves, by the rules of DrawPass.h.
 void PlaySession::FinishFrame(input::StepInput input, FrameResult& out) {
   CountPopupFrame();
-  if (timeLeft_ > 0 && timeLeft_ < 21 && secondCounter_ == 0) world_.PlaySound(base::SoundId::kCountdown);
+  if (state_.timeLeft > 0 && state_.timeLeft < 21 && state_.secondCounter == 0)
+    state_.world.PlaySound(base::SoundId::kCountdown);
   FinishCharacters();
   RunDownShownBars();
-  for (objects::Item& item : items_)
+  for (objects::Item& item : state_.items)
     if (item.active && item.itemDef.transparent != 1) item.anim.Advance();
-  for (objects::Shot& s : player_.playerShots)
-    if (ShowsShot(s, world_, false, player_.dead != 0)) s.anim.Advance();
-  for (objects::Shot& s : shots_.CharacterShots())
-    if (ShowsShot(s, world_, true, player_.dead != 0)) s.anim.Advance();
-  if (!player_.dead) {
-    player_.anim.Advance();
+  for (objects::Shot& s : state_.player.playerShots)
+    if (ShowsShot(s, state_.world, false, state_.player.dead != 0)) s.anim.Advance();
+  for (objects::Shot& s : state_.shots.CharacterShots())
+    if (ShowsShot(s, state_.world, true, state_.player.dead != 0)) s.anim.Advance();
+  if (!state_.player.dead) {
+    state_.player.anim.Advance();
     return;
   }
-  if (++player_.deathTimer <= kPlayerDeathFrames) return;
+  if (++state_.player.deathTimer <= kPlayerDeathFrames) return;
   if (mode_.playMode == base::PlayMode::kReplay || UseLife(*progress_, mode_)) {
     SetStage(*stage_, input);
     out.next = NextState::kStageStart;
@@ -253,36 +255,36 @@ void PlaySession::FinishFrame(input::StepInput input, FrameResult& out) {
 // and leaves at once; the others leave when their defeat animation ends,
 // its last picture kept for this frame's drawing.
 void PlaySession::FinishCharacters() {
-  finishedDefeats_.clear();
+  state_.finishedDefeats.clear();
   std::vector<Population::Handle> finished;
-  for (const auto it : population_.Order()) {
+  for (const auto it : state_.population.Order()) {
     objects::Enemy& e = *it;
     if (e.dead) {
       if (e.alwaysTransparent) {
         finished.push_back(it);
       } else if (++e.deathTimer > kEnemyDeathFrames) {
-        finishedDefeats_.push_back(e);
+        state_.finishedDefeats.push_back(e);
         finished.push_back(it);
       }
       continue;
     }
     if (e.active) e.anim.Advance();
   }
-  for (const auto it : finished) EraseCharacter(population_, platforms_, it);
+  for (const auto it : finished) EraseCharacter(state_.population, state_.platforms, it);
 }
 
 void PlaySession::CountPopupFrame() {
-  if (ShowsPopup(popup_.timer)) popup_.timer += 1;
+  if (ShowsPopup(state_.popup.timer)) state_.popup.timer += 1;
 }
 
 void PlaySession::RunDownShownBars() {
-  for (const auto it : population_.Order())
-    if (ShowsHpBar(*it) && ShowsCharacter(*it, world_)) RunDownHpBar(it->hpBar);
-  if (ShowsHpBar(player_)) RunDownHpBar(player_.hpBar);
+  for (const auto it : state_.population.Order())
+    if (ShowsHpBar(*it) && ShowsCharacter(*it, state_.world)) RunDownHpBar(it->hpBar);
+  if (ShowsHpBar(state_.player)) RunDownHpBar(state_.player.hpBar);
 }
 
 void PlaySession::CountStillFrame() {
-  finishedDefeats_.clear();
+  state_.finishedDefeats.clear();
   CountPopupFrame();
   RunDownShownBars();
 }

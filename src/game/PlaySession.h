@@ -15,6 +15,7 @@
 
 #include "game/FrameResult.h"
 #include "game/PlayProgress.h"
+#include "game/PlayState.h"
 #include "game/Population.h"
 #include "game/ShotHits.h"
 #include "game/ShotLists.h"
@@ -38,12 +39,6 @@ inline constexpr std::string_view kSetStageMemoryMessage =
 inline constexpr int32_t kSecondFrames = 60;
 inline constexpr int32_t kPlayerDeathFrames = 80;
 inline constexpr int32_t kEnemyDeathFrames = 10;
-
-struct Popup {
-  std::string text;
-  int32_t picture = 0;
-  int32_t timer = 0;
-};
 
 class PlaySession {
  public:
@@ -77,7 +72,7 @@ class PlaySession {
   void SetPalette(const stage::Palette* palette) { palette_ = palette; }
   // How a damaged stage's out-of-range list indexes are answered; the build's
   // own policy (stop in test builds, count in the game) unless set.
-  void SetFallbacks(base::RangeFallbacks fallbacks) { world_.fallbacks = std::move(fallbacks); }
+  void SetFallbacks(base::RangeFallbacks fallbacks) { state_.world.fallbacks = std::move(fallbacks); }
   // What actions create through; tests call it directly.
   objects::ActionHost& Host() { return spawner_; }
 
@@ -91,41 +86,25 @@ class PlaySession {
   NextState CloseMessage();
   // The stage-start banner ended: the player stands in its first pose.
   void EndStageStartBanner() {
-    player_.anim.SetPose(0);
-    player_.walkPoseFlag = 0;
+    state_.player.anim.SetPose(0);
+    state_.player.walkPoseFlag = 0;
   }
   // A menu or message closed: buttons read as released until all are up.
-  void SuppressButtons() { suppressButtons_ = 1; }
+  void SuppressButtons() { state_.suppressButtons = 1; }
   // A new run starts with the buttons read as they are.
-  void ReleaseButtons() { suppressButtons_ = 0; }
+  void ReleaseButtons() { state_.suppressButtons = 0; }
   // The sounds played outside a play frame (closing a message), in order.
-  std::vector<base::SoundId> TakeSounds() { return std::exchange(world_.sounds, {}); }
+  std::vector<base::SoundId> TakeSounds() { return std::exchange(state_.world.sounds, {}); }
   // A drawing of the game view outside the play state: the popup's time and
   // the hit-point bars of what is shown move on, as with every drawing, while
   // animations and defeat animations stand still.
   void CountStillFrame();
 
   // State read by the scene and the traces.
-  const objects::World& World() const { return world_; }
-  const objects::Player& Player() const { return player_; }
-  objects::Player& MutablePlayer() { return player_; }
-  const std::list<objects::Enemy>& Characters() const { return population_.Characters(); }
-  std::list<objects::Enemy>& MutableCharacters() { return population_.Characters(); }
-  const std::vector<objects::Item>& Items() const { return items_; }
-  const std::list<objects::Shot>& CharacterShots() const { return shots_.CharacterShots(); }
-  const Population::Sides& ObjectsByFaction() const { return population_.BySide(); }
-  const ShotLists::Sides& ShotsByFaction() const { return shots_.BySide(); }
+  const PlayState& State() const { return state_; }
   const PlayProgress& Progress() const { return *progress_; }
-  int32_t TimeLeft() const { return timeLeft_; }
-  int32_t ClearItemsTaken() const { return clearItemsTaken_; }
-  int32_t ClearItemsTotal() const { return clearItemsTotal_; }
-  int32_t ClearNextStage() const { return clearNextStage_; }
-  int32_t FrameCount() const { return frameCount_; }
-  const std::deque<std::string>& Messages() const { return messages_; }
-  const Popup& CurrentPopup() const { return popup_; }
-  // Characters whose defeat animation ended in this frame: gone from the
-  // stage, their last picture still to be drawn.
-  const std::vector<objects::Enemy>& FinishedDefeats() const { return finishedDefeats_; }
+  objects::Player& MutablePlayer() { return state_.player; }
+  std::list<objects::Enemy>& MutableCharacters() { return state_.population.Characters(); }
 
  private:
   // Shots in a sub-step: their moves, their hits and what a hit does.
@@ -171,36 +150,15 @@ class PlaySession {
   PlayProgress* progress_;
   RunMode mode_;
   const stage::Stage* stage_ = nullptr;
-  objects::World world_;
-  objects::Player player_;
-  Population population_;
-  std::vector<objects::Item> items_;
-  ShotLists shots_;
+  PlayState state_;
   ShotHits shotHits_;
   const stage::Palette* palette_ = nullptr;
-  int32_t nextCharacterId_ = 0;
-  int32_t nextItemId_ = 0;
-  int32_t timeLeft_ = 0;
-  int32_t secondCounter_ = 0;
-  int32_t clearItemsTaken_ = 0;
-  int32_t clearItemsTotal_ = 0;
-  int32_t clearNextStage_ = 0;
-  int32_t frameCount_ = 0;
-  uint32_t groupsInView_ = 0;
-  int32_t suppressButtons_ = 0;
-  std::deque<std::string> messages_;
-  Popup popup_;
-  std::vector<objects::Enemy> finishedDefeats_;
   // Characters that may act in the running sub-step, in list order: the
   // sleeping majority of a large list is looked at once per sub-step only.
   std::vector<Population::Handle> blockCandidates_, otherCandidates_;
-  // The block characters of the running sub-step, once they have moved.
-  objects::PlatformSet platforms_;
-  std::vector<std::string> newModalTexts_;     // of the running frame
-  std::optional<std::string> newPopupText_;
-  // What actions create, into the lists above.
-  Spawner spawner_{{world_, player_, population_, items_, shots_, platforms_, nextCharacterId_, nextItemId_,
-                    palette_, stage_}};
+  // What actions create, into the state.
+  Spawner spawner_{{state_.world, state_.player, state_.population, state_.items, state_.shots,
+                    state_.platforms, state_.nextCharacterId, state_.nextItemId, palette_, stage_}};
 };
 
 }  // namespace vh::game

@@ -21,29 +21,35 @@ void PlaySession::Restore(const PlaySession& other) {
 void PlaySession::CopyState(const PlaySession& o) {
   stage_ = o.stage_;
   palette_ = o.palette_;
-  world_ = o.world_;
-  player_ = o.player_;
-  items_ = o.items_;
-  nextCharacterId_ = o.nextCharacterId_;
-  nextItemId_ = o.nextItemId_;
-  timeLeft_ = o.timeLeft_;
-  secondCounter_ = o.secondCounter_;
-  clearItemsTaken_ = o.clearItemsTaken_;
-  clearItemsTotal_ = o.clearItemsTotal_;
-  clearNextStage_ = o.clearNextStage_;
-  frameCount_ = o.frameCount_;
-  groupsInView_ = o.groupsInView_;
-  suppressButtons_ = o.suppressButtons_;
-  messages_ = o.messages_;
-  popup_ = o.popup_;
-  finishedDefeats_ = o.finishedDefeats_;
-  newModalTexts_ = o.newModalTexts_;
-  newPopupText_ = o.newPopupText_;
+  state_ = o.state_;
+}
 
-  const Counterparts<objects::Enemy> enemies = population_.CopyFrom(o.population_, o.player_, player_);
-  platforms_ = o.platforms_;
-  platforms_.Repoint([&enemies](const objects::Enemy* p) { return enemies.Of(p); });
-  shots_.CopyFrom(o.shots_, o.player_.playerShots, player_.playerShots);
+PlayState& PlayState::operator=(const PlayState& o) {
+  if (this == &o) return *this;
+  world = o.world;
+  player = o.player;
+  items = o.items;
+  nextCharacterId = o.nextCharacterId;
+  nextItemId = o.nextItemId;
+  timeLeft = o.timeLeft;
+  secondCounter = o.secondCounter;
+  clearItemsTaken = o.clearItemsTaken;
+  clearItemsTotal = o.clearItemsTotal;
+  clearNextStage = o.clearNextStage;
+  frameCount = o.frameCount;
+  groupsInView = o.groupsInView;
+  suppressButtons = o.suppressButtons;
+  messages = o.messages;
+  popup = o.popup;
+  finishedDefeats = o.finishedDefeats;
+  newModalTexts = o.newModalTexts;
+  newPopupText = o.newPopupText;
+
+  const Counterparts<objects::Enemy> enemies = population.CopyFrom(o.population, o.player, player);
+  platforms = o.platforms;
+  platforms.Repoint([&enemies](const objects::Enemy* p) { return enemies.Of(p); });
+  shots.CopyFrom(o.shots, o.player.playerShots, player.playerShots);
+  return *this;
 }
 
 }  // namespace vh::game

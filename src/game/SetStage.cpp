@@ -23,54 +23,57 @@ int32_t TimeLimit(int32_t limit) {
 
 bool PlaySession::SetStage(const stage::Stage& stage, input::StepInput input) {
   stage_ = &stage;
-  nextCharacterId_ = nextItemId_ = 0;
-  world_.units = objects::Units::FromSettings(stage.settings);
-  world_.objectCompat = mode_.objectCompat;
+  state_.nextCharacterId = state_.nextItemId = 0;
+  state_.world.units = objects::Units::FromSettings(stage.settings);
+  state_.world.objectCompat = mode_.objectCompat;
   const stage::StageMap& map = stage.map;
   const int width = map.Width(), rows = map.Height();
   try {
-    world_.blocks.Reset(2 * width, rows + 20, map.Shift() + 1);
+    state_.world.blocks.Reset(2 * width, rows + 20, map.Shift() + 1);
   } catch (const std::bad_alloc&) {
     return false;
   }
-  SetUpCameras(world_, stage.settings, width, rows);
-  CopyBlocks(world_.blocks, map);
+  SetUpCameras(state_.world, stage.settings, width, rows);
+  CopyBlocks(state_.world.blocks, map);
 
   const stage::ChipPosition start = stage::FindPlayerStart(map);
   const stage::CharDef& playerDef = map.Char(map.IndexOf(start.x, start.y));
-  objects::InitPlayer(player_, world_, nextCharacterId_++, playerDef, start.x, start.y, input);
-  CentreCamera(world_, player_);
+  objects::InitPlayer(state_.player, state_.world, state_.nextCharacterId++, playerDef, start.x, start.y, input);
+  CentreCamera(state_.world, state_.player);
 
-  world_.activeFlagMask = stage.settings.initialFlags;
-  population_.Clear();
-  platforms_.Clear();
-  items_.clear();
-  StagePlacements{world_, player_, population_, items_, nextCharacterId_, nextItemId_}.Create(map);
-  player_.ComputePlayerScreenRect(world_);
-  for (objects::Enemy& e : population_.Characters()) e.ComputeScreenRect(world_);
-  population_.RebuildSides(player_, world_.fallbacks);
+  state_.world.activeFlagMask = stage.settings.initialFlags;
+  state_.population.Clear();
+  state_.platforms.Clear();
+  state_.items.clear();
+  StagePlacements{state_.world, state_.player, state_.population, state_.items, state_.nextCharacterId,
+                  state_.nextItemId}
+      .Create(map);
+  state_.player.ComputePlayerScreenRect(state_.world);
+  for (objects::Enemy& e : state_.population.Characters()) e.ComputeScreenRect(state_.world);
+  state_.population.RebuildSides(state_.player, state_.world.fallbacks);
 
   // The total adds the items' values, as taking them does: counting each item
   // once would rate a stage of items worth 5 at 500%.
-  clearItemsTotal_ = 0;
+  state_.clearItemsTotal = 0;
   const auto clearValue = [](const stage::ItemDef& d) { return d.graphic != 0 && d.score > 0 ? d.score : 0; };
-  for (const objects::Enemy& e : population_.Characters()) clearItemsTotal_ += clearValue(e.carried.itemDef);
-  for (const objects::Item& item : items_) clearItemsTotal_ += clearValue(item.itemDef);
-  clearItemsTaken_ = 0;
-  shots_.Clear();
-  messages_.clear();
-  popup_ = Popup{};
-  finishedDefeats_.clear();
+  for (const objects::Enemy& e : state_.population.Characters())
+    state_.clearItemsTotal += clearValue(e.carried.itemDef);
+  for (const objects::Item& item : state_.items) state_.clearItemsTotal += clearValue(item.itemDef);
+  state_.clearItemsTaken = 0;
+  state_.shots.Clear();
+  state_.messages.clear();
+  state_.popup = Popup{};
+  state_.finishedDefeats.clear();
 
-  frameCount_ = 0;
-  groupsInView_ = 0;
-  timeLeft_ = TimeLimit(stage.settings.timeLimit);
-  clearNextStage_ = 0;
+  state_.frameCount = 0;
+  state_.groupsInView = 0;
+  state_.timeLeft = TimeLimit(stage.settings.timeLimit);
+  state_.clearNextStage = 0;
   progress_->clearRate = 0;
   if (mode_.playMode == base::PlayMode::kReplay) progress_->score = 0;
   progress_->livesAtStageStart = progress_->lives;
   progress_->scoreAtStageStart = progress_->score;
-  secondCounter_ = 0;
+  state_.secondCounter = 0;
   return true;
 }
 

@@ -22,11 +22,11 @@ bool PassesThrough(const objects::Shot& s) { return !s.isProjectile || s.shotDef
 // with the owner's sword pose and the swing's own lowering at 7 and 14
 // frames.
 void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
-  const objects::World& w = world_;
+  const objects::World& w = state_.world;
   for (objects::Shot& s : shots) {
     if (s.ended) continue;
-    if (!objects::ShotThink(s, player_, w)) {
-      shots_.End(s);
+    if (!objects::ShotThink(s, state_.player, w)) {
+      state_.shots.End(s);
       continue;
     }
     if (!s.flying) s.vy += w.units.stepGravity;
@@ -34,9 +34,9 @@ void PlaySession::UpdateShots(std::list<objects::Shot>& shots) {
     objects::ShotMoveX(s, w);
     const bool gone = objects::ShotOutOfReach(s, w) ||
                       (s.isProjectile ? objects::ShotHitsBlock(s, w) : s.anim.Cell() == objects::kFinished);
-    if (gone) shots_.End(s);
+    if (gone) state_.shots.End(s);
   }
-  shots_.Sweep(player_.playerShots);
+  state_.shots.Sweep(state_.player.playerShots);
 }
 
 Result PlaySession::ShotsAgainstObjects(input::StepInput input) {
@@ -46,7 +46,8 @@ Result PlaySession::ShotsAgainstObjects(input::StepInput input) {
     PlaySession& session;
     input::StepInput input;
   } rule(*this, input);
-  return shotHits_.Run(shots_, player_.playerShots, population_.BySide(), world_, player_, rule);
+  return shotHits_.Run(state_.shots, state_.player.playerShots, state_.population.BySide(), state_.world,
+                       state_.player, rule);
 }
 
 // One shot on one object it overlaps: damage, defeat, knock-back, the hit
@@ -55,22 +56,22 @@ Result PlaySession::ShotHit(objects::Shot& s, objects::Character& c, input::Step
   const objects::ShotDef& d = s.shotDef;
   Result result = Result::kNone;
   if (c.ApplyHpChange(-int{d.damage}) == 1) {
-    if (&c == &player_) return Result::kMiss;
-    world_.PlaySound(base::SoundId::kDefeat);
+    if (&c == &state_.player) return Result::kMiss;
+    state_.world.PlaySound(base::SoundId::kDefeat);
     result = Defeat(static_cast<objects::Enemy&>(c), input);
     if (result == Result::kClear || result == Result::kMiss) return result;
   } else if (d.damage != 0 || d.impact != 0 || d.pickupItem != 0) {
-    world_.PlaySound(base::SoundId::kDamage);
+    state_.world.PlaySound(base::SoundId::kDamage);
   }
-  if (!Indestructible(c, player_)) {
-    if (s.isProjectile) objects::ImpactStart(c, world_.units, d.impact, s.vx, s.vy);
-    else objects::ImpactStart(c, world_.units, d.impact, s.FacingSign(), 0);
+  if (!Indestructible(c, state_.player)) {
+    if (s.isProjectile) objects::ImpactStart(c, state_.world.units, d.impact, s.vx, s.vy);
+    else objects::ImpactStart(c, state_.world.units, d.impact, s.FacingSign(), 0);
   }
   s.hitList.push_back(c.id);
-  if (!PassesThrough(s)) shots_.End(s);
+  if (!PassesThrough(s)) state_.shots.End(s);
   if (d.pickupItem > 0 && d.pickupItem < stage::kPaletteEntryCount && palette_ != nullptr) {
     objects::Item item;
-    objects::InitItem(item, TakeId(nextItemId_), palette_->entries[d.pickupItem].item,
+    objects::InitItem(item, TakeId(state_.nextItemId), palette_->entries[d.pickupItem].item,
                       palette_->messages[d.pickupItem], 0);
     const Result dropped = ApplyItem(item, input);
     if (dropped != Result::kNone) result = dropped;

@@ -61,7 +61,7 @@ void WritePlayer(JsonLine& j, const objects::Player& p) {
 
 void WriteCharacters(JsonLine& j, const PlaySession& s) {
   j.OpenArray("characters");
-  for (const objects::Enemy& e : s.Characters()) {
+  for (const objects::Enemy& e : s.State().population.Characters()) {
     j.Open();
     j.Int("id", e.id);
     j.Double("x", e.x);
@@ -96,30 +96,30 @@ void WriteShots(JsonLine& j, const char* key, const std::list<objects::Shot>& sh
 // The fields after any leading ones: the player, camera, counters, sounds
 // and, optionally, every character and shot.
 void WriteState(JsonLine& j, const PlaySession& s, const std::vector<base::SoundId>& sounds, bool withCharacters) {
-  WritePlayer(j, s.Player());
+  WritePlayer(j, s.State().player);
   j.Open("camera");
-  j.Double("x", s.World().cameraX.pos);
-  j.Double("y", s.World().cameraY.pos);
+  j.Double("x", s.State().world.cameraX.pos);
+  j.Double("y", s.State().world.cameraY.pos);
   j.Close();
   j.Int("lives", s.Progress().lives);
   j.Int("score", s.Progress().score);
-  j.Int("timeLeft", s.TimeLeft());
-  j.Int("clearItemsTaken", s.ClearItemsTaken());
-  j.Int("clearItemsTotal", s.ClearItemsTotal());
-  j.Int("activeFlagMask", s.World().activeFlagMask);
+  j.Int("timeLeft", s.State().timeLeft);
+  j.Int("clearItemsTaken", s.State().clearItemsTaken);
+  j.Int("clearItemsTotal", s.State().clearItemsTotal);
+  j.Int("activeFlagMask", s.State().world.activeFlagMask);
   j.Open("counts");
-  j.Int("characters", static_cast<long long>(s.Characters().size()));
-  j.Int("items", static_cast<long long>(s.Items().size()));
-  j.Int("playerShots", static_cast<long long>(s.Player().playerShots.size()));
-  j.Int("characterShots", static_cast<long long>(s.CharacterShots().size()));
+  j.Int("characters", static_cast<long long>(s.State().population.Characters().size()));
+  j.Int("items", static_cast<long long>(s.State().items.size()));
+  j.Int("playerShots", static_cast<long long>(s.State().player.playerShots.size()));
+  j.Int("characterShots", static_cast<long long>(s.State().shots.CharacterShots().size()));
   j.Close();
   j.OpenArray("sounds");
   for (const base::SoundId id : sounds) j.Int(nullptr, base::SoundIndex(id));
   j.CloseArray();
   if (!withCharacters) return;
   WriteCharacters(j, s);
-  WriteShots(j, "playerShots", s.Player().playerShots);
-  WriteShots(j, "characterShots", s.CharacterShots());
+  WriteShots(j, "playerShots", s.State().player.playerShots);
+  WriteShots(j, "characterShots", s.State().shots.CharacterShots());
 }
 
 }  // namespace

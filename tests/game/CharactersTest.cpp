@@ -15,7 +15,7 @@ using test::TestStage;
 constexpr int kFloorTop = (14 + 10) * 32;
 
 const objects::Enemy& ById(const Play& play, int id) {
-  const auto& list = play.session.Characters();
+  const auto& list = play.session.State().population.Characters();
   const auto it = std::find_if(list.begin(), list.end(), [id](const objects::Enemy& e) { return e.id == id; });
   EXPECT_NE(it, list.end());
   return *it;
@@ -43,17 +43,17 @@ TEST(Characters, ACharacterFallingOutOfTheStageIsDefeatedAndLeavesAfterItsAnimat
   rows[14] = "#####  #########################";
   Play play(t.Build(rows));
   int frames = 0;
-  while (frames < 200 && !play.session.Characters().front().dead) {
+  while (frames < 200 && !play.session.State().population.Characters().front().dead) {
     play.Frames(1);
     ++frames;
   }
-  ASSERT_EQ(play.session.Characters().front().dead, 1);
+  ASSERT_EQ(play.session.State().population.Characters().front().dead, 1);
   EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 1);
   play.Frames(kEnemyDeathFrames - 1);  // the frame of the defeat was the first
-  EXPECT_EQ(play.session.Characters().size(), 1u);
+  EXPECT_EQ(play.session.State().population.Characters().size(), 1u);
   play.Frames(1);
-  EXPECT_TRUE(play.session.Characters().empty());
-  EXPECT_TRUE(play.session.ObjectsByFaction()[1].empty());
+  EXPECT_TRUE(play.session.State().population.Characters().empty());
+  EXPECT_TRUE(play.session.State().population.BySide()[1].empty());
 }
 
 TEST(Characters, DefeatWithACarriedGoalClearsTheStageAtOnce) {
@@ -73,7 +73,7 @@ TEST(Characters, DefeatWithACarriedGoalClearsTheStageAtOnce) {
   for (int i = 0; i < 200 && r.result == Result::kNone; ++i) r = play.Frames(1);
   EXPECT_EQ(r.result, Result::kClear);
   EXPECT_EQ(r.next, NextState::kClear);
-  EXPECT_TRUE(play.session.Characters().empty());
+  EXPECT_TRUE(play.session.State().population.Characters().empty());
 }
 
 // An enemy whose action takes its last hit points is finished at once: the
@@ -98,12 +98,12 @@ TEST(Characters, AnEnemyPayingItsLastHitPointsForAnActionIsFinished) {
   rows[14] = std::string(32, '#');
   Play play(t.Build(rows));
   play.Frames(6);
-  ASSERT_EQ(play.session.Characters().size(), 1u);
-  EXPECT_EQ(play.session.Characters().front().hpNow, 1);
+  ASSERT_EQ(play.session.State().population.Characters().size(), 1u);
+  EXPECT_EQ(play.session.State().population.Characters().front().hpNow, 1);
   play.Frames(6);
-  EXPECT_TRUE(play.session.Characters().empty());
-  EXPECT_TRUE(play.session.ObjectsByFaction()[1].empty());
-  EXPECT_EQ(play.session.ClearItemsTaken(), 5);
+  EXPECT_TRUE(play.session.State().population.Characters().empty());
+  EXPECT_TRUE(play.session.State().population.BySide()[1].empty());
+  EXPECT_EQ(play.session.State().clearItemsTaken, 5);
   EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 0);
 }
 
@@ -126,8 +126,8 @@ TEST(Characters, ObjectCompatOfTheRunChoosesTheSlotsStartAdjustment) {
   const stage::Stage& stage = t.Build(rows);
   for (const int compat : {0, 1}) {
     Play play(stage, RunMode{base::PlayMode::kNormal, false, compat});
-    const objects::ActionSlot& slot = play.session.Characters().front().enemyActions.at(0);
-    const int n = play.session.World().units.n;
+    const objects::ActionSlot& slot = play.session.State().population.Characters().front().enemyActions.at(0);
+    const int n = play.session.State().world.units.n;
     EXPECT_EQ(slot.countdown, (compat == 0 ? -6 : 36) * n) << compat;
   }
 }
@@ -145,12 +145,12 @@ TEST(Characters, ABodyDestroyedByBlocksIsDefeatedOnTouchingOne) {
   rows[14] = std::string(32, '#');
   Play play(t.Build(rows));
   play.Frames(1);
-  EXPECT_EQ(play.session.Characters().front().dead, 0);  // flying, not touching yet
+  EXPECT_EQ(play.session.State().population.Characters().front().dead, 0);  // flying, not touching yet
   stage::Stage& stage = t.stage;
   stage.map.Block(stage.map.IndexOf(8, 12)) = test::Block();
   play.session.SetStage(stage);
   play.Frames(1);
-  EXPECT_EQ(play.session.Characters().front().dead, 1);
+  EXPECT_EQ(play.session.State().population.Characters().front().dead, 1);
 }
 
 TEST(Jump, APressWithinSixFramesOfLeavingALedgeStillJumps) {
@@ -163,13 +163,13 @@ TEST(Jump, APressWithinSixFramesOfLeavingALedgeStillJumps) {
   play.Frames(30);
   // Walk off the ledge, then press jump at once.
   int frames = 0;
-  while (frames < 60 && Trunc(play.session.Player().x) < (4 + 16) * 32) {
+  while (frames < 60 && Trunc(play.session.State().player.x) < (4 + 16) * 32) {
     play.Frames(1, input::kRight);
     ++frames;
   }
   play.Frames(1, input::kRight, 1);
   EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kJump), 1);
-  EXPECT_LT(play.session.Player().vy, 0);
+  EXPECT_LT(play.session.State().player.vy, 0);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST(StateDump, DoublesReadBackExactly) {
   for (int i = 0; i < 7; ++i) r = session.RunPlayFrame({input::kRight});
   const std::string line = DumpState(session, r, false);
   const std::size_t at = line.find("\"x\":") + 4;
-  EXPECT_EQ(std::stod(line.substr(at)), session.Player().x);
+  EXPECT_EQ(std::stod(line.substr(at)), session.State().player.x);
 }
 
 }  // namespace

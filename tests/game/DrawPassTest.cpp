@@ -61,7 +61,7 @@ TEST(DrawPass, ThePlayersBarRunsDownWhileItLives) {
   Play play(t.Build(TwoEnemies()));
   play.session.MutablePlayer().ApplyHpChange(-2);
   play.Frames(30);
-  EXPECT_EQ(play.session.Player().hpBar.timer, 91);
+  EXPECT_EQ(play.session.State().player.hpBar.timer, 91);
 }
 
 // Outside the play state the view is drawn with everything standing still
@@ -73,15 +73,15 @@ TEST(DrawPass, AStillFrameCountsThePopupAndTheBarsOnly) {
   objects::Enemy& e = Nth(play, 0);
   e.ApplyHpChange(-1);
   play.session.MutablePlayer().ApplyHpChange(-1);
-  const objects::Animation anim = e.anim, playerAnim = play.session.Player().anim;
-  const int32_t popup = play.session.CurrentPopup().timer;
+  const objects::Animation anim = e.anim, playerAnim = play.session.State().player.anim;
+  const int32_t popup = play.session.State().popup.timer;
   for (int i = 0; i < 10; ++i) play.session.CountStillFrame();
   EXPECT_EQ(e.hpBar.timer, 111);
   EXPECT_EQ(Nth(play, 1).hpBar.timer, 0) << "never hit";
-  EXPECT_EQ(play.session.Player().hpBar.timer, 111);
-  EXPECT_EQ(play.session.CurrentPopup().timer, std::min(popup + 10, kPopupFrames + 1));
+  EXPECT_EQ(play.session.State().player.hpBar.timer, 111);
+  EXPECT_EQ(play.session.State().popup.timer, std::min(popup + 10, kPopupFrames + 1));
   EXPECT_EQ(e.anim, anim);
-  EXPECT_EQ(play.session.Player().anim, playerAnim);
+  EXPECT_EQ(play.session.State().player.anim, playerAnim);
 }
 
 TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirAnimation) {
@@ -93,9 +93,9 @@ TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirA
     e.dead = 1;
     const int frames = transparent ? 1 : kEnemyDeathFrames + 1;
     play.Frames(frames - 1);
-    EXPECT_EQ(play.session.Characters().size(), 2u) << transparent;
+    EXPECT_EQ(play.session.State().population.Characters().size(), 2u) << transparent;
     play.Frames(1);
-    EXPECT_EQ(play.session.Characters().size(), 1u) << transparent;
+    EXPECT_EQ(play.session.State().population.Characters().size(), 1u) << transparent;
   }
 }
 
@@ -109,13 +109,13 @@ TEST(DrawPass, EachDrawingLastsItsFullLength) {
     int frames;
   };
   const auto defeatDrawn = [](const PlaySession& s) {
-    return s.Characters().front().dead != 0 || !s.FinishedDefeats().empty();
+    return s.State().population.Characters().front().dead != 0 || !s.State().finishedDefeats.empty();
   };
   const Case cases[] = {
-      {"popup", [](Play&) {}, [](const PlaySession& s) { return ShowsPopup(s.CurrentPopup().timer); },
+      {"popup", [](Play&) {}, [](const PlaySession& s) { return ShowsPopup(s.State().popup.timer); },
        kPopupFrames},
       {"hit-point bar", [](Play& p) { Nth(p, 0).ApplyHpChange(-1); },
-       [](const PlaySession& s) { return ShowsHpBar(s.Characters().front()); }, 120},
+       [](const PlaySession& s) { return ShowsHpBar(s.State().population.Characters().front()); }, 120},
       {"defeat", [](Play& p) { Nth(p, 0).dead = 1; }, defeatDrawn, kEnemyDeathFrames + 1},
   };
   for (const Case& c : cases) {
@@ -141,10 +141,10 @@ TEST(DrawPass, EachDrawingLastsItsFullLength) {
   Play play(t.Build(TwoEnemies()));
   Nth(play, 0).dead = 1;
   play.Frames(kEnemyDeathFrames + 1);
-  ASSERT_EQ(play.session.FinishedDefeats().size(), 1u);
-  EXPECT_EQ(play.session.FinishedDefeats().front().deathTimer, kEnemyDeathFrames + 1);
+  ASSERT_EQ(play.session.State().finishedDefeats.size(), 1u);
+  EXPECT_EQ(play.session.State().finishedDefeats.front().deathTimer, kEnemyDeathFrames + 1);
   play.Frames(1);
-  EXPECT_TRUE(play.session.FinishedDefeats().empty());
+  EXPECT_TRUE(play.session.State().finishedDefeats.empty());
 }
 
 // A shot standing in view animates once per frame, with the drawing, however
@@ -152,7 +152,7 @@ TEST(DrawPass, EachDrawingLastsItsFullLength) {
 TEST(DrawPass, ShotsOnScreenAdvanceTheirAnimationForTheDrawing) {
   TestStage t;
   Play play(t.Build(TwoEnemies()));
-  const objects::World& w = play.session.World();
+  const objects::World& w = play.session.State().world;
   for (const double x : {w.cameraX.pos + 100, w.cameraX.pos + 660}) {
     objects::Shot s;
     s.anim.table = objects::ShotPoses();
@@ -171,7 +171,7 @@ TEST(DrawPass, ShotsOnScreenAdvanceTheirAnimationForTheDrawing) {
   expected.table = objects::ShotPoses();
   expected.SetPose(1);
   expected.Advance();
-  const auto& shots = play.session.Player().playerShots;
+  const auto& shots = play.session.State().player.playerShots;
   ASSERT_EQ(shots.size(), 1u) << "the shot out of view leaves";
   EXPECT_EQ(shots.front().anim, expected);
 }

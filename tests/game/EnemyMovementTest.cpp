@@ -27,7 +27,7 @@ stage::Stage& WithEnemy(TestStage& t, const std::function<void(stage::CharDef&)>
   return t.Build(rows);
 }
 
-const objects::Enemy& Only(const Play& play) { return play.session.Characters().front(); }
+const objects::Enemy& Only(const Play& play) { return play.session.State().population.Characters().front(); }
 
 int Col(double x) { return Trunc(x) / 32 - kMarginCols; }
 
@@ -156,7 +156,7 @@ TEST_P(Homing, FlyersCloseInOnThePlayer) {
   }, rows));
   const auto distance = [&] {
     const objects::Enemy& e = Only(play);
-    const objects::Player& p = play.session.Player();
+    const objects::Player& p = play.session.State().player;
     return std::hypot(e.x - p.x, e.y - p.y);
   };
   const double before = distance();
@@ -320,9 +320,9 @@ TEST(EnemyMovement, AGroupMemberInViewWakesTheOthers) {
     d.facing = 1;
     d.group = 6;
   }, rows));
-  const double far = play.session.Characters().back().x;
+  const double far = play.session.State().population.Characters().back().x;
   play.Frames(10);
-  EXPECT_NEAR(play.session.Characters().back().x, far - 20, 1e-6);
+  EXPECT_NEAR(play.session.State().population.Characters().back().x, far - 20, 1e-6);
 }
 
 // Whatever the definition says, movement stays finite and defined.
@@ -343,7 +343,7 @@ TEST(EnemyMovement, ExtremeDefinitionsStayFinite) {
             d.flight = static_cast<int8_t>(flight);
           }, rows));
           play.Frames(30);
-          for (const objects::Enemy& e : play.session.Characters()) {
+          for (const objects::Enemy& e : play.session.State().population.Characters()) {
             EXPECT_TRUE(std::isfinite(e.x) && std::isfinite(e.y)) << type << " " << speed;
             EXPECT_GE(e.phase, 0);
           }

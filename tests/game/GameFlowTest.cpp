@@ -131,7 +131,7 @@ TEST(GameFlow, AHeldClosingKeyDoesNotActInPlay) {
     const int jumps = run.Count(base::SoundId::kJump);
     for (int i = 0; i < 30; ++i) run.Step(0, kZ);
     EXPECT_EQ(run.Count(base::SoundId::kJump), jumps);
-    EXPECT_EQ(run.flow.Session().Player().jumping, 0);
+    EXPECT_EQ(run.flow.Session().State().player.jumping, 0);
     run.Step();
     run.Step(0, kZ);
     EXPECT_EQ(run.Count(base::SoundId::kJump), jumps + 1);
@@ -258,7 +258,7 @@ TEST(GameFlow, ClearWithoutClearItemsRatesZeroAndShowsUntilDecide) {
   TestStage t;
   FlowRun run(Corridor(t, " G"), RunMode{base::PlayMode::kEditMenu, false});
   ASSERT_TRUE(run.Until(GameState::kClear, input::kRight));
-  EXPECT_EQ(run.flow.Session().ClearItemsTotal(), 0);
+  EXPECT_EQ(run.flow.Session().State().clearItemsTotal, 0);
   FlowFrame f = run.Step();
   EXPECT_TRUE(f.requests.recordHighScore);
   EXPECT_EQ(run.progress.clearRate, 0);
@@ -306,7 +306,7 @@ TEST(GameFlow, CountSoundInTheLastSecondsAndNotWhilePaused) {
     EXPECT_EQ(run.Count(base::SoundId::kCountdown), 0);
     run.Step(0, kX);  // cancel: back to play
     ASSERT_EQ(run.flow.State(), GameState::kPlay);
-    const int timeLeft = run.flow.Session().TimeLeft();
+    const int timeLeft = run.flow.Session().State().timeLeft;
     EXPECT_EQ(timeLeft, c.timeLimit);
     for (int i = 0; i < c.timeLimit * 60; ++i) run.Step();
     EXPECT_EQ(run.Count(base::SoundId::kCountdown), c.counts) << c.timeLimit << " " << c.pausedFrames;
@@ -351,25 +351,25 @@ TEST(GameFlow, ReplaySaveAndPauseKeysUseTheFrameUp) {
   run.replaySave = current;
   EXPECT_FALSE(run.Step().requests.saveReplay);  // the fade-in and the banner do not offer them
   ASSERT_TRUE(run.Until(GameState::kPlay));
-  const int32_t frames = run.flow.Session().FrameCount();
+  const int32_t frames = run.flow.Session().State().frameCount;
   run.replaySave = current;
   FlowFrame f = run.Step(input::kRight);
   EXPECT_EQ(f.requests.saveReplay, ReplayAttempt::kCurrent);
   EXPECT_EQ(f.sounds, std::vector<base::SoundId>{base::SoundId::kDecide});
   EXPECT_FALSE(f.drawView);
-  EXPECT_EQ(run.flow.Session().FrameCount(), frames);
+  EXPECT_EQ(run.flow.Session().State().frameCount, frames);
 
   run.replaySave = ReplaySaveKey{ReplayAttempt::kPrevious, true};
   f = run.Step(input::kRight);
   EXPECT_FALSE(f.requests.saveReplay);
   ASSERT_FALSE(f.sounds.empty());
   EXPECT_EQ(f.sounds.front(), base::SoundId::kError);
-  EXPECT_EQ(run.flow.Session().FrameCount(), frames + 1);
+  EXPECT_EQ(run.flow.Session().State().frameCount, frames + 1);
 
   f = run.Step(input::kRight, 0, input::kKeySpace);
   ASSERT_EQ(run.flow.State(), GameState::kPauseMenu);
   EXPECT_EQ(f.sounds, std::vector<base::SoundId>{base::SoundId::kDecide});
-  EXPECT_EQ(run.flow.Session().FrameCount(), frames + 1);
+  EXPECT_EQ(run.flow.Session().State().frameCount, frames + 1);
   run.Step();
   run.replaySave = ReplaySaveKey{ReplayAttempt::kPrevious, false};
   f = run.Step(0, kX);  // cancel in the frame a save key is answered

@@ -46,11 +46,11 @@ TEST(Items, ClearRateItemsAreTakenOnceAndCounted) {
   TestStage t;
   Place(t, 'c', Item([](stage::ItemDef& d) { d.score = 1; }));
   Play play(t.Build(Corridor(" c c   #")));
-  EXPECT_EQ(play.session.ClearItemsTotal(), 2);
+  EXPECT_EQ(play.session.State().clearItemsTotal, 2);
   play.Frames(120, input::kRight);
-  EXPECT_EQ(play.session.ClearItemsTaken(), 2);
-  EXPECT_TRUE(play.session.Items().empty());
-  EXPECT_EQ(ClearRateOf(play.session.ClearItemsTaken(), play.session.ClearItemsTotal()), 100);
+  EXPECT_EQ(play.session.State().clearItemsTaken, 2);
+  EXPECT_TRUE(play.session.State().items.empty());
+  EXPECT_EQ(ClearRateOf(play.session.State().clearItemsTaken, play.session.State().clearItemsTotal), 100);
 }
 
 // The rate weighs each item by its value, so taking every item is 100%.
@@ -65,10 +65,10 @@ TEST(Items, ClearRateWeighsItemsByTheirValue) {
     Place(t, 'f', Item([](stage::ItemDef& d) { d.score = 5; }));
     Place(t, 'c', Item([](stage::ItemDef& d) { d.score = 1; }));
     Play play(t.Build(Corridor("f    c   #")));
-    EXPECT_EQ(play.session.ClearItemsTotal(), 6);
+    EXPECT_EQ(play.session.State().clearItemsTotal, 6);
     play.Frames(c.walkFrames, input::kRight);
-    EXPECT_EQ(play.session.ClearItemsTaken(), c.taken) << c.walkFrames;
-    EXPECT_EQ(ClearRateOf(play.session.ClearItemsTaken(), play.session.ClearItemsTotal()), c.rate);
+    EXPECT_EQ(play.session.State().clearItemsTaken, c.taken) << c.walkFrames;
+    EXPECT_EQ(ClearRateOf(play.session.State().clearItemsTaken, play.session.State().clearItemsTotal), c.rate);
   }
 }
 
@@ -79,7 +79,7 @@ TEST(Items, TimeItemsAddSecondsUpToSixHundred) {
   Place(t, 'k', Item([](stage::ItemDef& d) { d.timeChange = -100; }));
   Play play(t.Build(Corridor(" t     #")));
   play.Frames(30, input::kRight);
-  EXPECT_EQ(play.session.TimeLeft(), 600);
+  EXPECT_EQ(play.session.State().timeLeft, 600);
 
   TestStage deadly;
   deadly.Settings([](stage::StageSettings& s) { s.timeLimit = 50; });
@@ -87,7 +87,7 @@ TEST(Items, TimeItemsAddSecondsUpToSixHundred) {
   Play out(deadly.Build(Corridor(" k")));
   const FrameResult r = WalkUntil(out, [](const FrameResult& f) { return f.result != Result::kNone; });
   EXPECT_EQ(r.result, Result::kMiss);
-  EXPECT_EQ(out.session.TimeLeft(), 0);
+  EXPECT_EQ(out.session.State().timeLeft, 0);
 }
 
 TEST(Items, AGoalLeadsToTheNextStageOrTheNamedOne) {
@@ -99,7 +99,7 @@ TEST(Items, AGoalLeadsToTheNextStageOrTheNamedOne) {
     const FrameResult r = WalkUntil(play, [](const FrameResult& f) { return f.result != Result::kNone; });
     EXPECT_EQ(r.result, Result::kClear);
     EXPECT_EQ(r.next, NextState::kClear);
-    EXPECT_EQ(play.session.ClearNextStage(), setting == 0 ? 4 : 5);
+    EXPECT_EQ(play.session.State().clearNextStage, setting == 0 ? 4 : 5);
   }
 }
 
@@ -117,7 +117,7 @@ TEST(Items, AModalMessageOnAGoalIsShownFirstAndClosingItClears) {
   ASSERT_EQ(r.modalTexts.size(), 1u);
   EXPECT_EQ(r.modalTexts[0], "Well\ndone");
   EXPECT_EQ(play.session.CloseMessage(), NextState::kClear);
-  EXPECT_TRUE(play.session.Messages().empty());
+  EXPECT_TRUE(play.session.State().messages.empty());
 }
 
 TEST(Items, MessagesCloseOneAtATimeOldestFirst) {
@@ -128,10 +128,10 @@ TEST(Items, MessagesCloseOneAtATimeOldestFirst) {
   int messages = 0;
   for (int i = 0; i < 200 && messages < 2; ++i)
     if (play.Frames(1, input::kRight).result == Result::kMessage) ++messages;
-  ASSERT_EQ(play.session.Messages().size(), 2u);
-  EXPECT_EQ(play.session.Messages().front(), "one");
+  ASSERT_EQ(play.session.State().messages.size(), 2u);
+  EXPECT_EQ(play.session.State().messages.front(), "one");
   EXPECT_EQ(play.session.CloseMessage(), NextState::kStay);
-  EXPECT_EQ(play.session.Messages().front(), "two");
+  EXPECT_EQ(play.session.State().messages.front(), "two");
   EXPECT_EQ(play.session.CloseMessage(), NextState::kPlay);
 }
 
@@ -146,7 +146,7 @@ TEST(Items, APopupMessageDoesNotStopPlay) {
     shown = r.popupText.has_value();
   }
   EXPECT_TRUE(shown);
-  EXPECT_EQ(play.session.CurrentPopup().text, "hi");
+  EXPECT_EQ(play.session.State().popup.text, "hi");
 }
 
 TEST(Items, ASwitchItemTurnsOnTheBlocksOfItsFlag) {
@@ -161,10 +161,10 @@ TEST(Items, ASwitchItemTurnsOnTheBlocksOfItsFlag) {
   });
   std::vector<std::string> rows = Corridor(" s     1      #");
   Play play(t.Build(rows));
-  EXPECT_EQ(play.session.World().activeFlagMask, 0u);
+  EXPECT_EQ(play.session.State().world.activeFlagMask, 0u);
   play.Frames(200, input::kRight);
-  EXPECT_EQ(play.session.World().activeFlagMask, 1u);
-  EXPECT_EQ(Trunc(play.session.Player().right), (3 + 7 + 16) * 32 - 1);
+  EXPECT_EQ(play.session.State().world.activeFlagMask, 1u);
+  EXPECT_EQ(Trunc(play.session.State().player.right), (3 + 7 + 16) * 32 - 1);
 }
 
 TEST(Items, ARepeatingItemActsAgainOnlyAfterThePlayerLeftIt) {
@@ -176,12 +176,12 @@ TEST(Items, ARepeatingItemActsAgainOnlyAfterThePlayerLeftIt) {
         }));
   Play play(t.Build(Corridor(" r")));
   play.Frames(40, input::kRight);  // onto it and past
-  EXPECT_EQ(play.session.World().activeFlagMask, 2u);
-  EXPECT_EQ(play.session.Items().size(), 1u);
+  EXPECT_EQ(play.session.State().world.activeFlagMask, 2u);
+  EXPECT_EQ(play.session.State().items.size(), 1u);
   play.Frames(40, input::kLeft);  // back over it
-  EXPECT_EQ(play.session.World().activeFlagMask, 0u);
+  EXPECT_EQ(play.session.State().world.activeFlagMask, 0u);
   play.Frames(30);  // standing still changes nothing
-  EXPECT_EQ(play.session.World().activeFlagMask, 0u);
+  EXPECT_EQ(play.session.State().world.activeFlagMask, 0u);
 }
 
 TEST(Items, TheWarpPutsThePlayerAtTheStageCell) {
@@ -191,8 +191,8 @@ TEST(Items, TheWarpPutsThePlayerAtTheStageCell) {
           d.warpY = 5;
         }));
   Play play(t.Build(Corridor(" w")));
-  WalkUntil(play, [&](const FrameResult&) { return play.session.Items().empty(); });
-  const objects::Player& p = play.session.Player();
+  WalkUntil(play, [&](const FrameResult&) { return play.session.State().items.empty(); });
+  const objects::Player& p = play.session.State().player;
   EXPECT_NEAR(p.x, (20 + 16) * 32 + 8.5, 6);
   EXPECT_NEAR(p.y, (5 + 10) * 32 + 8, 1);
 }
@@ -220,16 +220,16 @@ TEST(Items, LandingFromFlightMeetsTheCharactersTouchedAtOnce) {
   rows[11] = "     e";
   rows[12] = "      w";
   Play play(t.Build(rows));
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   ASSERT_EQ(p.flying, 1);
   // Up to where the flying body passes under the character and the taller
   // walking one would not.
-  const int rise = play.session.Characters().front().contactBox.bottom + 12;
+  const int rise = play.session.State().population.Characters().front().contactBox.bottom + 12;
   for (int i = 0; i < 20 && p.y > rise; ++i) play.Frames(1, input::kUp);
   int taken = -1, hurt = -1;
   for (int i = 0; i < 200 && hurt < 0; ++i) {
     play.Frames(1, input::kRight);
-    if (taken < 0 && play.session.Items().empty()) taken = i;
+    if (taken < 0 && play.session.State().items.empty()) taken = i;
     if (p.hpNow < 10) hurt = i;
   }
   ASSERT_GE(taken, 0);
@@ -265,16 +265,16 @@ class BodyContact : public testing::Test {
 
 TEST_F(BodyContact, HurtsBothWaysOnce) {
   Play& p = Start(2, 3, false);
-  const objects::Enemy& e = p.session.Characters().front();
-  WalkUntil(p, [&](const FrameResult&) { return p.session.Player().hpNow < 10; });
-  EXPECT_EQ(p.session.Player().hpNow, 8);
+  const objects::Enemy& e = p.session.State().population.Characters().front();
+  WalkUntil(p, [&](const FrameResult&) { return p.session.State().player.hpNow < 10; });
+  EXPECT_EQ(p.session.State().player.hpNow, 8);
   EXPECT_EQ(e.hpNow, 2);
   EXPECT_EQ(std::count(p.sounds.begin(), p.sounds.end(), base::SoundId::kDamage), 1);
   p.Frames(20, input::kRight);  // walks through it while guarded
-  EXPECT_EQ(p.session.Player().hpNow, 8);
+  EXPECT_EQ(p.session.State().player.hpNow, 8);
   p.Frames(40);  // the guard runs out away from the character
-  for (int i = 0; i < 100 && p.session.Player().hpNow == 8; ++i) p.Frames(1, input::kLeft);
-  EXPECT_LT(p.session.Player().hpNow, 8);
+  for (int i = 0; i < 100 && p.session.State().player.hpNow == 8; ++i) p.Frames(1, input::kLeft);
+  EXPECT_LT(p.session.State().player.hpNow, 8);
 }
 
 // Each is pushed by the other's impact the way the other moves: a body that
@@ -311,10 +311,10 @@ TEST(BodyContactKnockBack, GoesTheWayTheOtherMoves) {
       m.SetChar(i, d);
     });
     Play play(t.Build(Corridor("   e")));
-    for (int i = 0; i < 300 && play.session.Player().hpNow == 10; ++i) play.Frames(1, c.playerKeys);
-    ASSERT_EQ(play.session.Player().hpNow, 9);
-    const objects::Player& p = play.session.Player();
-    const objects::Enemy& e = play.session.Characters().front();
+    for (int i = 0; i < 300 && play.session.State().player.hpNow == 10; ++i) play.Frames(1, c.playerKeys);
+    ASSERT_EQ(play.session.State().player.hpNow, 9);
+    const objects::Player& p = play.session.State().player;
+    const objects::Enemy& e = play.session.State().population.Characters().front();
     EXPECT_EQ(sign(p.knockVx), c.playerPushed);
     EXPECT_EQ(p.knockVy, 0);
     EXPECT_EQ(sign(e.knockVx), c.enemyPushed);
@@ -326,7 +326,7 @@ TEST_F(BodyContact, DefeatingACharacterAppliesTheItemItCarries) {
   Play& p = Start(0, 1, true);
   const FrameResult r = WalkUntil(p, [](const FrameResult& f) { return f.result != Result::kNone; });
   EXPECT_EQ(r.result, Result::kClear);
-  EXPECT_EQ(p.session.Characters().front().dead, 1);
+  EXPECT_EQ(p.session.State().population.Characters().front().dead, 1);
   EXPECT_EQ(std::count(r.sounds.begin(), r.sounds.end(), base::SoundId::kDefeat), 1);
 }
 
@@ -334,7 +334,7 @@ TEST_F(BodyContact, ContactThatTakesTheLastHitPointIsAMiss) {
   Play& p = Start(10, 3, false);
   const FrameResult r = WalkUntil(p, [](const FrameResult& f) { return f.result != Result::kNone; });
   EXPECT_EQ(r.result, Result::kMiss);
-  EXPECT_EQ(p.session.Player().hpNow, 0);
+  EXPECT_EQ(p.session.State().player.hpNow, 0);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TestStage PlatformStage() {
 }
 
 const objects::Enemy& CharacterAt(const PlaySession& s, int stageCol, int stageRow) {
-  for (const objects::Enemy& e : s.Characters())
+  for (const objects::Enemy& e : s.State().population.Characters())
     if (static_cast<int>(e.x) / 32 == stageCol + 16 && static_cast<int>(e.y) / 32 == stageRow + 10)
       return e;
   throw std::runtime_error("no character there");
@@ -70,8 +70,8 @@ TEST(PlatformRiding, SetUpPutsRidersOnThePlatformsRightBelowThem) {
       EXPECT_EQ(upper.rideX, platform.x);
       EXPECT_EQ(upper.rideY, platform.y);
     }
-    EXPECT_EQ(s.Player().riding, 1);
-    EXPECT_EQ(s.Player().ridingId, CharacterAt(s, 2, 12).id);
+    EXPECT_EQ(s.State().player.riding, 1);
+    EXPECT_EQ(s.State().player.ridingId, CharacterAt(s, 2, 12).id);
   }
 }
 
@@ -83,12 +83,12 @@ TEST(PlatformRiding, ThePlayerIsCarriedByTheMovingPlatform) {
   const PlaySession& s = play.session;
   const objects::Enemy& platform = CharacterAt(s, 2, 12);
   const double startX = platform.x;
-  const double offset = s.Player().x - platform.x;
+  const double offset = s.State().player.x - platform.x;
   play.Frames(40);
   EXPECT_GT(platform.x, startX + 60);
-  EXPECT_NEAR(s.Player().x - platform.x, offset, 1e-6);
-  EXPECT_EQ(s.Player().riding, 1);
-  EXPECT_EQ(s.Player().bottom, platform.y - 1);
+  EXPECT_NEAR(s.State().player.x - platform.x, offset, 1e-6);
+  EXPECT_EQ(s.State().player.riding, 1);
+  EXPECT_EQ(s.State().player.bottom, platform.y - 1);
 }
 
 }  // namespace

@@ -25,9 +25,9 @@ int Count(const std::vector<base::SoundId>& sounds, base::SoundId id) {
 TEST(PlayFrame, APlayerWithoutInputStandsOnTheFloor) {
   TestStage t;
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
-  const double x = play.session.Player().x;
+  const double x = play.session.State().player.x;
   play.Frames(120);
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   EXPECT_EQ(Trunc(p.bottom), kFloorTop - 1);
   EXPECT_EQ(p.airborne, 0);
   EXPECT_EQ(p.dead, 0);
@@ -41,9 +41,9 @@ TEST(PlayFrame, WalkingRightStopsAtAWall) {
   rows[13] = "  P     #";
   Play play(t.Build(rows));
   play.Frames(10, input::kRight);
-  EXPECT_EQ(play.session.Player().anim.pose, 1);
+  EXPECT_EQ(play.session.State().player.anim.pose, 1);
   play.Frames(50, input::kRight);
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   const double x = p.x;
   play.Frames(10, input::kRight);
   EXPECT_NEAR(p.x, x, 1e-6);
@@ -62,11 +62,11 @@ struct JumpTrace {
 };
 
 JumpTrace Jump(Play& play, int holdFrames) {
-  const double ground = play.session.Player().y;
+  const double ground = play.session.State().player.y;
   JumpTrace trace;
   for (int frame = 0; frame < 300; ++frame) {
     play.Frames(1, 0, frame < holdFrames ? kA : 0);
-    const objects::Player& p = play.session.Player();
+    const objects::Player& p = play.session.State().player;
     trace.apexRise = std::max(trace.apexRise, ground - p.y);
     if (frame > 2 && !p.jumping && p.airborne == 0 && Trunc(p.bottom) == kFloorTop - 1) {
       trace.framesInAir = frame;
@@ -97,7 +97,7 @@ TEST(PlayFrame, HoldingJumpFromTheAirDoesNotJumpOnLanding) {
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "  P"})));
   play.Frames(60, 0, kA);  // falls four rows with the key held
   EXPECT_EQ(Count(play.sounds, base::SoundId::kJump), 0);
-  EXPECT_EQ(Trunc(play.session.Player().bottom), kFloorTop - 1);
+  EXPECT_EQ(Trunc(play.session.State().player.bottom), kFloorTop - 1);
 }
 
 TEST(PlayFrame, FallingIntoAGapIsAMissAndTheStageStartsAgain) {
@@ -113,7 +113,7 @@ TEST(PlayFrame, FallingIntoAGapIsAMissAndTheStageStartsAgain) {
   for (; frames < 200 && r.result != Result::kMiss; ++frames) r = play.Frames(1, input::kRight);
   EXPECT_EQ(r.result, Result::kMiss);
   EXPECT_TRUE(r.endedEarly);
-  EXPECT_EQ(play.session.Player().dead, 1);
+  EXPECT_EQ(play.session.State().player.dead, 1);
   EXPECT_EQ(Count(r.sounds, base::SoundId::kScream), 1);
   r = play.Frames(kPlayerDeathFrames);
   EXPECT_EQ(r.next, NextState::kStay);
@@ -121,7 +121,7 @@ TEST(PlayFrame, FallingIntoAGapIsAMissAndTheStageStartsAgain) {
   EXPECT_EQ(r.next, NextState::kStageStart);
   EXPECT_EQ(play.progress.lives, 1);
   EXPECT_EQ(play.progress.livesAtStageStart, 1);
-  EXPECT_EQ(play.session.Player().dead, 0);
+  EXPECT_EQ(play.session.State().player.dead, 0);
 }
 
 TEST(PlayFrame, AMissWithoutLivesLeftIsTheGameOverButTestPlayGoesOn) {
@@ -163,7 +163,7 @@ TEST(PlayFrame, BlockActionsUnderTheFeet) {
   TestStage plainStage;
   const std::unique_ptr<Play> base = OnFloor(plainStage, plain);
   base->Frames(60, input::kRight);
-  const double plainDistance = base->session.Player().x;
+  const double plainDistance = base->session.State().player.x;
 
   struct Expect { BlockCase c; double minX, maxX; bool jumped; };
   const Expect cases[] = {
@@ -178,7 +178,7 @@ TEST(PlayFrame, BlockActionsUnderTheFeet) {
     TestStage t;
     const std::unique_ptr<Play> play = OnFloor(t, e.c);
     play->Frames(60, e.c.directions, e.c.buttons);
-    const objects::Player& p = play->session.Player();
+    const objects::Player& p = play->session.State().player;
     EXPECT_GE(p.x, e.minX);
     EXPECT_LE(p.x, e.maxX);
     EXPECT_EQ(Count(play->sounds, base::SoundId::kJump) > 0, e.jumped);
@@ -197,11 +197,11 @@ TEST(PlayFrame, ASpringLaunchesAFullJumpThatCannotBeCut) {
   rows[13] = "  P";
   rows[14] = "  ^#############################";
   Play play(t.Build(rows));
-  const double ground = play.session.Player().y;
+  const double ground = play.session.State().player.y;
   double rise = 0;
   for (int i = 0; i < 40; ++i) {
     play.Frames(1);
-    rise = std::max(rise, ground - play.session.Player().y);
+    rise = std::max(rise, ground - play.session.State().player.y);
   }
   EXPECT_GE(Count(play.sounds, base::SoundId::kJump), 1);
   EXPECT_NEAR(rise, 16 * 7 * 0.98, 12);
@@ -214,7 +214,7 @@ TEST(PlayFrame, ADeadlyBlockUnderThePlayerIsAMiss) {
   rows[14] = "#####XXX########################";
   Play play(t.Build(rows));
   const FrameResult r = play.Frames(40, input::kRight);
-  EXPECT_EQ(play.session.Player().dead, 1);
+  EXPECT_EQ(play.session.State().player.dead, 1);
   EXPECT_EQ(Count(play.sounds, base::SoundId::kScream), 1);
   EXPECT_EQ(r.next, NextState::kStay);
 }
@@ -229,7 +229,7 @@ TEST(PlayFrame, ABlockOfTheIgnoredFactionLetsThePlayerThrough) {
   rows[13] = "  P   g     #";
   Play play(t.Build(rows));
   play.Frames(120, input::kRight);
-  EXPECT_EQ(Trunc(play.session.Player().right), (12 + 16) * 32 - 1);
+  EXPECT_EQ(Trunc(play.session.State().player.right), (12 + 16) * 32 - 1);
 }
 
 TEST(PlayFrame, AutoScrollPushesTheWalkingPlayerAndCrushesItAgainstAWall) {
@@ -239,12 +239,12 @@ TEST(PlayFrame, AutoScrollPushesTheWalkingPlayerAndCrushesItAgainstAWall) {
   row[16] = 'P';
   row[18] = '#';
   Play play(t.Build({"", "", "", "", "", "", "", "", "", "", "", "", "", row, std::string(64, '#')}));
-  const double start = play.session.World().cameraX.pos;
+  const double start = play.session.State().world.cameraX.pos;
   FrameResult r;
   int frames = 0;
   for (; frames < 400 && r.result == Result::kNone; ++frames) r = play.Frames(1);
   EXPECT_EQ(r.result, Result::kMiss);
-  EXPECT_GT(play.session.World().cameraX.pos, start);
+  EXPECT_GT(play.session.State().world.cameraX.pos, start);
   ASSERT_EQ(r.debugLines.size(), 2u);
   EXPECT_EQ(r.debugLines[0].rfind("Yasiyu.LRUD = 1,1,", 0), 0u) << r.debugLines[0];
   EXPECT_EQ(r.debugLines[1], "Dead4");
@@ -255,10 +255,10 @@ TEST(PlayFrame, TheCameraFollowsAWalkingPlayerUntilTheStageEdge) {
   std::string row(64, ' ');
   row[2] = 'P';
   Play play(t.Build({"", "", "", "", "", "", "", "", "", "", "", "", "", row, std::string(64, '#')}));
-  const objects::World& w = play.session.World();
+  const objects::World& w = play.session.State().world;
   EXPECT_EQ(w.cameraX.pos, w.cameraX.minimum);
   play.Frames(200, input::kRight);
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   EXPECT_DOUBLE_EQ(w.cameraX.pos, p.x - (320 - 8));
   play.Frames(400, input::kRight);
   EXPECT_EQ(w.cameraX.pos, w.cameraX.maximum - 640);
@@ -270,11 +270,11 @@ TEST(PlayFrame, TimeRunningOutIsOneMiss) {
   t.Settings([](stage::StageSettings& s) { s.timeLimit = 2; });
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
   play.Frames(119);
-  EXPECT_EQ(play.session.TimeLeft(), 1);
-  EXPECT_EQ(play.session.Player().dead, 0);
+  EXPECT_EQ(play.session.State().timeLeft, 1);
+  EXPECT_EQ(play.session.State().player.dead, 0);
   const FrameResult r = play.Frames(1);
-  EXPECT_EQ(play.session.TimeLeft(), 0);
-  EXPECT_EQ(play.session.Player().dead, 1);
+  EXPECT_EQ(play.session.State().timeLeft, 0);
+  EXPECT_EQ(play.session.State().player.dead, 1);
   EXPECT_TRUE(r.endedEarly);
   play.Frames(70);
   EXPECT_EQ(Count(play.sounds, base::SoundId::kScream), 1);
@@ -284,13 +284,13 @@ TEST(PlayFrame, TimeRunningOutIsOneMiss) {
 TEST(PlayFrame, ASkippedFrameMovesNothing) {
   TestStage t;
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
-  const double x = play.session.Player().x;
+  const double x = play.session.State().player.x;
   const FrameResult r = play.session.SkipFrame({input::kRight, 1});
   EXPECT_TRUE(r.endedEarly);
   EXPECT_TRUE(r.sounds.empty());
   EXPECT_TRUE(r.subStepInputs.empty());
-  EXPECT_EQ(play.session.FrameCount(), 0);
-  EXPECT_EQ(play.session.Player().x, x);
+  EXPECT_EQ(play.session.State().frameCount, 0);
+  EXPECT_EQ(play.session.State().player.x, x);
 }
 
 TEST(PlayFrame, EachSubStepRecordsTheInputItUsed) {
@@ -318,9 +318,9 @@ TEST(PlayFrame, AReplayFeedsEverySubStepAndEndsWhenItRunsOut) {
   TestStage t;
   Play play(t.Build(Rows({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
   ScriptedReplay replay(25);
-  const double x = play.session.Player().x;
+  const double x = play.session.State().player.x;
   EXPECT_EQ(play.session.RunPlayFrame({}, &replay).next, NextState::kStay);
-  EXPECT_GT(play.session.Player().x, x);
+  EXPECT_GT(play.session.State().player.x, x);
   EXPECT_EQ(play.session.RunPlayFrame({}, &replay).next, NextState::kStay);
   const FrameResult last = play.session.RunPlayFrame({}, &replay);
   EXPECT_EQ(last.next, NextState::kFadeOut);
@@ -339,9 +339,9 @@ TEST(Camera, AFixedAxisHoldsThePlayerInsideTheScreen) {
   std::string row(64, ' ');
   row[4] = 'P';
   Play play(t.Build({"", "", "", "", "", "", "", "", "", "", "", "", "", row, std::string(64, '#')}));
-  const objects::World& w = play.session.World();
+  const objects::World& w = play.session.State().world;
   const double camera = w.cameraX.pos;
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   int blocked = 0;
   for (int i = 0; i < 300; ++i) {
     play.Frames(1, input::kRight);
@@ -365,8 +365,8 @@ TEST(Camera, AFlyingPlayerDriftsWithTheAutoScrollUntilTheCameraStops) {
   std::string row(64, ' ');
   row[10] = 'P';
   Play play(t.Build({"", "", "", "", "", "", "", row, "", "", "", "", "", "", std::string(64, '#')}));
-  const objects::World& w = play.session.World();
-  const objects::Player& p = play.session.Player();
+  const objects::World& w = play.session.State().world;
+  const objects::Player& p = play.session.State().player;
   const double startX = p.x, startCamera = w.cameraX.pos;
   play.Frames(50);
   EXPECT_NEAR(w.cameraX.pos - startCamera, 100, 1e-6);
@@ -388,7 +388,7 @@ TEST(Camera, AWalkingPlayerPushedOffTheBottomOfAScrollingScreenMisses) {
   FrameResult r;
   for (int i = 0; i < 600 && r.result == Result::kNone; ++i) r = play.Frames(1);
   EXPECT_EQ(r.result, Result::kMiss);
-  EXPECT_EQ(play.session.Player().blockedDown, 1);
+  EXPECT_EQ(play.session.State().player.blockedDown, 1);
 }
 
 }  // namespace

@@ -58,11 +58,11 @@ TEST(Progress, AClearAddsTheRateAndAnnouncesAnExtraLife) {
   test::Play play(t.Build(rows));
   play.progress.score = 80;
   play.Frames(20, input::kRight);
-  ASSERT_EQ(play.session.ClearItemsTaken(), 1);
+  ASSERT_EQ(play.session.State().clearItemsTaken, 1);
   EXPECT_TRUE(play.session.AccountClear());
   EXPECT_EQ(play.progress.clearRate, 50);
   EXPECT_EQ(play.progress.score, 130);
-  EXPECT_EQ(play.session.CurrentPopup().text, "1UP!!");
+  EXPECT_EQ(play.session.State().popup.text, "1UP!!");
 }
 
 }  // namespace

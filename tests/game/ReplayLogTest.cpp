@@ -112,16 +112,16 @@ TEST(ReplayLog, PlaybackReproducesTheRecordedPlayAndRestartsAtTheEnd) {
   RecordedRun recorded(stage, RunMode{base::PlayMode::kEditMenu});
   recorded.UntilPlay();
   for (int i = 0; i < 40; ++i) recorded.Step(i % 7 < 4 ? input::kRight : 0, i % 11 == 0 ? 1 : 0);
-  const double x = recorded.flow.Session().Player().x;
-  const double y = recorded.flow.Session().Player().y;
+  const double x = recorded.flow.Session().State().player.x;
+  const double y = recorded.flow.Session().State().player.y;
 
   RecordedRun replay(stage, RunMode{base::PlayMode::kReplay});
   replay.logs.current = recorded.logs.current;
   replay.logs.previous.records = {9};
   replay.UntilPlay();
   for (int i = 0; i < 40; ++i) replay.Step(input::kLeft, 0);  // the devices do not matter
-  EXPECT_EQ(replay.flow.Session().Player().x, x);
-  EXPECT_EQ(replay.flow.Session().Player().y, y);
+  EXPECT_EQ(replay.flow.Session().State().player.x, x);
+  EXPECT_EQ(replay.flow.Session().State().player.y, y);
 
   replay.Step();
   EXPECT_EQ(replay.flow.State(), GameState::kFadeOut) << "the records ran out";

@@ -12,7 +12,7 @@ using test::TestStage;
 TEST(SetStage, WithoutAPlayerStartThePlayerBeginsAtCellZero) {
   TestStage t;
   Play play(t.Build(Rows({})));
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   EXPECT_DOUBLE_EQ(p.x, 16 * 32 + 8 + 0.5);
   EXPECT_DOUBLE_EQ(p.y, 10 * 32 + 8);
   EXPECT_EQ(p.id, 0);
@@ -34,7 +34,7 @@ TEST(SetStage, CameraLimitsComeFromTheScrollSettings) {
       s.scrollMaxY = c.maxY;
     });
     Play play(t.Build(Rows({"", "", "P"})));
-    const objects::World& w = play.session.World();
+    const objects::World& w = play.session.State().world;
     SCOPED_TRACE(c.minX);
     EXPECT_EQ(w.cameraX.minimum, c.expectMinX);
     EXPECT_EQ(w.cameraX.maximum, c.expectMaxX);
@@ -50,8 +50,8 @@ TEST(SetStage, TheCameraCentresOnThePlayerWithinItsLimits) {
   std::string row(64, ' ');
   row[40] = 'P';
   Play play(t.Build({"", "", "", "", "", "", "", "", "", "", "", "", "", row, std::string(64, '#')}));
-  const objects::Player& p = play.session.Player();
-  const objects::World& w = play.session.World();
+  const objects::Player& p = play.session.State().player;
+  const objects::World& w = play.session.State().world;
   EXPECT_DOUBLE_EQ(w.cameraX.pos, p.x + p.width / 2 - 320);
   EXPECT_DOUBLE_EQ(w.cameraY.pos, 320);  // one screen high: at its minimum
 }
@@ -63,7 +63,7 @@ TEST(SetStage, BlocksTakeTheirAppearanceMask) {
     m.Block(i).appearFlag = 3;
   });
   Play play(t.Build(Rows({"#3"})));
-  const objects::World& w = play.session.World();
+  const objects::World& w = play.session.State().world;
   const objects::BlockMap& map = w.blocks;
   EXPECT_EQ(objects::BlockMap::AppearMask(map.At(map.IndexOf(16, 10), w.fallbacks)), 0u);
   EXPECT_EQ(objects::BlockMap::AppearMask(map.At(map.IndexOf(17, 10), w.fallbacks)), 4u);
@@ -78,7 +78,7 @@ TEST(SetStage, ClonesMakeCountPlusOneCharactersWithRisingIds) {
       m.SetChar(i, d);
     });
     Play play(t.Build(Rows({"P", "", "  C E"})));
-    const auto& chars = play.session.Characters();
+    const auto& chars = play.session.State().population.Characters();
     ASSERT_EQ(chars.size(), static_cast<std::size_t>(clones + 1 + 1));
     int id = 1;
     for (const objects::Enemy& e : chars) EXPECT_EQ(e.id, id++);
@@ -99,11 +99,11 @@ TEST(SetStage, ItemsInACharactersCellAreCarriedAndAllCountForTheClearRate) {
     m.SetChar(i, test::EnemyDef());
   });
   Play play(t.Build(Rows({"P", "", " i c i"})));
-  EXPECT_EQ(play.session.Items().size(), 2u);
-  ASSERT_EQ(play.session.Characters().size(), 1u);
-  EXPECT_NE(play.session.Characters().front().CarriedItem(), nullptr);
-  EXPECT_EQ(play.session.ClearItemsTotal(), 3);
-  EXPECT_EQ(play.session.ClearItemsTaken(), 0);
+  EXPECT_EQ(play.session.State().items.size(), 2u);
+  ASSERT_EQ(play.session.State().population.Characters().size(), 1u);
+  EXPECT_NE(play.session.State().population.Characters().front().CarriedItem(), nullptr);
+  EXPECT_EQ(play.session.State().clearItemsTotal, 3);
+  EXPECT_EQ(play.session.State().clearItemsTaken, 0);
 }
 
 TEST(SetStage, FactionListsHoldThePlayerThenTheCharactersInListOrder) {
@@ -114,9 +114,9 @@ TEST(SetStage, FactionListsHoldThePlayerThenTheCharactersInListOrder) {
     m.SetChar(i, d);
   });
   Play play(t.Build(Rows({"P E F E"})));
-  const auto& lists = play.session.ObjectsByFaction();
+  const auto& lists = play.session.State().population.BySide();
   ASSERT_EQ(lists[0].size(), 2u);
-  EXPECT_EQ(lists[0][0], &play.session.Player());
+  EXPECT_EQ(lists[0][0], &play.session.State().player);
   ASSERT_EQ(lists[1].size(), 2u);
   EXPECT_EQ(lists[1][0]->id, 1);
   EXPECT_EQ(lists[1][1]->id, 3);
@@ -154,10 +154,10 @@ TEST(SetStage, DamagedSettingsStayInRange) {
   rows[13] = "  P";
   rows[14] = std::string(32, '#');
   test::Play play(t.Build(rows));
-  EXPECT_EQ(play.session.TimeLeft(), 0);
+  EXPECT_EQ(play.session.State().timeLeft, 0);
   play.Frames(61, input::kRight);
-  EXPECT_EQ(play.session.Player().dead, 1);  // no time: the first second ends the life
-  EXPECT_LE(std::abs(play.session.World().cameraY.pos), 1 << 24);
+  EXPECT_EQ(play.session.State().player.dead, 1);  // no time: the first second ends the life
+  EXPECT_LE(std::abs(play.session.State().world.cameraY.pos), 1 << 24);
 }
 
 }  // namespace
@@ -188,9 +188,9 @@ TEST(SetStage, OutOfRangeSidesAndBodiesReadElementZeroAndAreCounted) {
   PlaySession session(progress, RunMode{});
   session.SetFallbacks(base::RangeFallbacks(base::RangeFallbacks::Policy::kCount));
   session.SetStage(t.Build(rows));
-  EXPECT_EQ(session.ObjectsByFaction()[0].size(), 2u);  // the player and side 42
+  EXPECT_EQ(session.State().population.BySide()[0].size(), 2u);  // the player and side 42
   for (int i = 0; i < 30; ++i) session.RunPlayFrame({input::kRight});
-  EXPECT_GT(session.World().fallbacks.Count(), 1u);
+  EXPECT_GT(session.State().world.fallbacks.Count(), 1u);
 }
 
 }  // namespace

@@ -48,10 +48,12 @@ stage::Palette TestPalette() {
 struct ShotPlay : Play {
   explicit ShotPlay(const stage::Stage& stage) : Play(stage) { session.SetPalette(&palette); }
   objects::Character& Enemy(int index = 0) { return *std::next(session.MutableCharacters().begin(), index); }
-  const objects::Enemy& EnemyAt(int index) const { return *std::next(session.Characters().begin(), index); }
+  const objects::Enemy& EnemyAt(int index) const {
+    return *std::next(session.State().population.Characters().begin(), index);
+  }
   std::size_t Linked() const {
     std::size_t n = 0;
-    for (const auto& list : session.ShotsByFaction()) n += list.size();
+    for (const auto& list : session.State().shots.BySide()) n += list.size();
     return n;
   }
   stage::Palette palette = TestPalette();
@@ -60,13 +62,13 @@ struct ShotPlay : Play {
 TEST(Shots, SplitCopiesRepeatTheFormationFasterEachTimeUpToTheLimit) {
   TestStage t;
   ShotPlay play(t.Build(Floor({"", "", "", "", "", "", "", "", "", "", "", "", "", "  P"})));
-  const objects::Units& u = play.session.World().units;
+  const objects::Units& u = play.session.State().world.units;
   const int limit = objects::Trunc(u.speedLimit);
   objects::ActionSlot slot = ShotSlot(limit - 5);
   slot.def.cloneCount = 2;
   slot.def.cloneSpeed = 3;
   play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
-  const auto& shots = play.session.Player().playerShots;
+  const auto& shots = play.session.State().player.playerShots;
   ASSERT_EQ(shots.size(), 3u);
   const int expected[] = {limit - 5, limit - 2, limit};
   int i = 0;
@@ -76,7 +78,7 @@ TEST(Shots, SplitCopiesRepeatTheFormationFasterEachTimeUpToTheLimit) {
     EXPECT_EQ(s.id, i) << "ids from the shot counter";
     ++i;
   }
-  EXPECT_EQ(play.session.ShotsByFaction()[0].size(), 3u);
+  EXPECT_EQ(play.session.State().shots.BySide()[0].size(), 3u);
 }
 
 // The player's shot leaves as soon as it is out of view; an enemy's flies a
@@ -91,16 +93,17 @@ TEST(Shots, PlayerShotsEndAtTheViewEnemyShotsAScreenLater) {
   play.Enemy().facing = 1;
   play.session.Host().SpawnShots(play.session.MutablePlayer(), ShotSlot(6));
   play.session.Host().SpawnShots(play.Enemy(), ShotSlot(6));
-  const double camera = play.session.World().cameraX.pos;
+  const double camera = play.session.State().world.cameraX.pos;
   double lastPlayerX = 0, lastEnemyX = 0;
   for (int f = 0; f < 400; ++f) {
     play.Frames(1);
-    if (!play.session.Player().playerShots.empty()) lastPlayerX = play.session.Player().playerShots.front().x;
-    if (!play.session.CharacterShots().empty()) lastEnemyX = play.session.CharacterShots().front().x;
+    const PlayState& state = play.session.State();
+    if (!state.player.playerShots.empty()) lastPlayerX = state.player.playerShots.front().x;
+    if (!state.shots.CharacterShots().empty()) lastEnemyX = state.shots.CharacterShots().front().x;
   }
-  EXPECT_EQ(play.session.World().cameraX.pos, camera);
-  EXPECT_TRUE(play.session.Player().playerShots.empty());
-  EXPECT_TRUE(play.session.CharacterShots().empty());
+  EXPECT_EQ(play.session.State().world.cameraX.pos, camera);
+  EXPECT_TRUE(play.session.State().player.playerShots.empty());
+  EXPECT_TRUE(play.session.State().shots.CharacterShots().empty());
   EXPECT_NEAR(lastPlayerX, camera + 640, 7);
   EXPECT_NEAR(lastEnemyX, camera + 1280, 7);
   EXPECT_EQ(play.Linked(), 0u);
@@ -145,7 +148,7 @@ TEST(Shots, AShotDropsItsItemOnTheCharacterItHits) {
   slot.def.pickupItem = kDropEntry;
   play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
   play.Frames(40);
-  EXPECT_EQ(play.session.ClearItemsTaken(), 3);
+  EXPECT_EQ(play.session.State().clearItemsTaken, 3);
   EXPECT_EQ(play.EnemyAt(0).hpNow, 2);
 }
 
@@ -165,9 +168,9 @@ TEST(Shots, ACharacterDefeatedByAShotHandsOverItsItem) {
   slot.def.impact = 2;
   play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
   play.Frames(40);
-  EXPECT_EQ(play.session.ClearItemsTaken(), 4);
+  EXPECT_EQ(play.session.State().clearItemsTaken, 4);
   EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 1);
-  EXPECT_TRUE(play.session.Characters().empty() || play.EnemyAt(0).dead);
+  EXPECT_TRUE(play.session.State().population.Characters().empty() || play.EnemyAt(0).dead);
 }
 
 TEST(Shots, AnEnemyShotThatKillsThePlayerIsAMiss) {
@@ -183,7 +186,7 @@ TEST(Shots, AnEnemyShotThatKillsThePlayerIsAMiss) {
   FrameResult r;
   for (int f = 0; f < 40 && r.result == Result::kNone; ++f) r = play.Frames(1);
   EXPECT_EQ(r.result, Result::kMiss);
-  EXPECT_EQ(play.session.Player().dead, 1);
+  EXPECT_EQ(play.session.State().player.dead, 1);
 }
 
 // A shot that vanishes on shots ends where it meets the other side's shot,
@@ -202,12 +205,13 @@ TEST(Shots, AVanishingShotEndsOnMeetingAShotOfTheOtherSide) {
   objects::ActionSlot theirs = ShotSlot(4);
   theirs.def.damage = 0;
   play.session.Host().SpawnShots(enemy, theirs);
-  const double start = play.session.CharacterShots().front().x;
-  for (int f = 0; f < 100 && !play.session.Player().playerShots.empty(); ++f) play.Frames(1);
-  EXPECT_TRUE(play.session.Player().playerShots.empty());
-  ASSERT_EQ(play.session.CharacterShots().size(), 1u);
-  EXPECT_GT(play.session.CharacterShots().front().x, play.session.Player().right) << "met before the player";
-  EXPECT_LT(play.session.CharacterShots().front().x, start);
+  const double start = play.session.State().shots.CharacterShots().front().x;
+  for (int f = 0; f < 100 && !play.session.State().player.playerShots.empty(); ++f) play.Frames(1);
+  EXPECT_TRUE(play.session.State().player.playerShots.empty());
+  ASSERT_EQ(play.session.State().shots.CharacterShots().size(), 1u);
+  const PlayState& state = play.session.State();
+  EXPECT_GT(state.shots.CharacterShots().front().x, state.player.right) << "met before the player";
+  EXPECT_LT(play.session.State().shots.CharacterShots().front().x, start);
   EXPECT_EQ(play.Linked(), 1u);
 }
 
@@ -221,14 +225,14 @@ TEST(Shots, SummonedCharactersAreListedOnTheirSideUnlessInABlock) {
   slot.def.graphic = kSummonEntry;
   slot.def.count = 1;
   play.session.Host().SummonCharacters(play.session.MutablePlayer(), slot);
-  ASSERT_EQ(play.session.Characters().size(), 3u) << "the entry's two clones as well";
-  EXPECT_EQ(play.session.ObjectsByFaction()[1].size(), 3u);
-  for (const objects::Enemy& e : play.session.Characters()) {
+  ASSERT_EQ(play.session.State().population.Characters().size(), 3u) << "the entry's two clones as well";
+  EXPECT_EQ(play.session.State().population.BySide()[1].size(), 3u);
+  for (const objects::Enemy& e : play.session.State().population.Characters()) {
     EXPECT_EQ(e.facing, 1);
-    EXPECT_GT(e.x, play.session.Player().right);
+    EXPECT_GT(e.x, play.session.State().player.right);
   }
   play.Frames(10);
-  EXPECT_EQ(play.session.Characters().size(), 3u);
+  EXPECT_EQ(play.session.State().population.Characters().size(), 3u);
 
   TestStage walled;
   std::vector<std::string> blocked(14);
@@ -236,8 +240,8 @@ TEST(Shots, SummonedCharactersAreListedOnTheirSideUnlessInABlock) {
   blocked[13] = "  P##";
   ShotPlay inWall(walled.Build(Floor(blocked)));
   inWall.session.Host().SummonCharacters(inWall.session.MutablePlayer(), slot);
-  EXPECT_TRUE(inWall.session.Characters().empty());
-  EXPECT_TRUE(inWall.session.ObjectsByFaction()[1].empty());
+  EXPECT_TRUE(inWall.session.State().population.Characters().empty());
+  EXPECT_TRUE(inWall.session.State().population.BySide()[1].empty());
 }
 
 TEST(Shots, SummonedItemsAreKeptOnlyInsideTheMap) {
@@ -250,14 +254,14 @@ TEST(Shots, SummonedItemsAreKeptOnlyInsideTheMap) {
   slot.def.graphic = kDropEntry;
   slot.def.count = 2;
   play.session.Host().SummonItems(play.session.MutablePlayer(), slot);
-  EXPECT_EQ(play.session.Items().size(), 2u);
+  EXPECT_EQ(play.session.State().items.size(), 2u);
   objects::ActionSlot far = slot;
   far.def.formation = objects::kRing;
   far.def.formationValue = 127;  // 2032 pixels: beyond the map on every side
   far.def.count = 2;
   far.def.direction = 4;  // up and down
   play.session.Host().SummonItems(play.session.MutablePlayer(), far);
-  EXPECT_EQ(play.session.Items().size(), 2u);
+  EXPECT_EQ(play.session.State().items.size(), 2u);
 }
 
 // Definitions at their extremes: nothing crashes, every list stops at its
@@ -291,11 +295,12 @@ TEST(Shots, HostileDefinitionsKeepTheListsWithinTheirCap) {
       play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
       play.session.Host().SpawnShots(play.Enemy(), slot);
     }
-    EXPECT_LE(play.session.Player().playerShots.size(), kListCap);
-    EXPECT_LE(play.session.CharacterShots().size(), kListCap);
-    EXPECT_EQ(play.Linked(), play.session.Player().playerShots.size() + play.session.CharacterShots().size());
+    const PlayState& state = play.session.State();
+    EXPECT_LE(state.player.playerShots.size(), kListCap);
+    EXPECT_LE(state.shots.CharacterShots().size(), kListCap);
+    EXPECT_EQ(play.Linked(), state.player.playerShots.size() + state.shots.CharacterShots().size());
     play.Frames(2);
-    EXPECT_EQ(play.Linked(), play.session.Player().playerShots.size() + play.session.CharacterShots().size());
+    EXPECT_EQ(play.Linked(), state.player.playerShots.size() + state.shots.CharacterShots().size());
   }
 }
 
@@ -307,7 +312,7 @@ TEST(Shots, ThePlayersShotListStopsAtItsCapExactly) {
   slot.def.count = 127;
   slot.def.cloneCount = 127;  // 16256 shots a use
   for (int i = 0; i < 4; ++i) play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
-  EXPECT_EQ(play.session.Player().playerShots.size(), kListCap);
+  EXPECT_EQ(play.session.State().player.playerShots.size(), kListCap);
   EXPECT_EQ(play.Linked(), kListCap);
 }
 

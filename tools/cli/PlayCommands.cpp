@@ -128,7 +128,7 @@ void PrintSummary(const PlaySummary& summary, const game::GameFlow& flow, bool w
   out["lives"] = flow.Progress().lives;
   out["score"] = flow.Progress().score;
   out["clearRate"] = flow.Progress().clearRate;
-  out["timeLeft"] = session.TimeLeft();
+  out["timeLeft"] = session.State().timeLeft;
   if (worldRun) out["stage"] = flow.Progress().stage;
   PrintLine(out.dump());
 }

@@ -46,7 +46,7 @@ void FlowHost::Perform(const FlowRequests& requests) {
 }
 
 void FlowHost::GoOnAfterClear() {
-  const ClearOutcome outcome = AdvanceAfterClear(run_.progress, run_.mode, flow_.Session().ClearNextStage(),
+  const ClearOutcome outcome = AdvanceAfterClear(run_.progress, run_.mode, flow_.Session().State().clearNextStage,
                                                  run_.records, run_.loadStage);
   if (outcome.failure) devices_.ShowFailure(*outcome.failure);
   if (outcome.clearReplayLogs) run_.replays.Clear();

@@ -21,7 +21,7 @@ constexpr double kFadeStep = 6.0;
 }  // namespace
 
 bool FrameDrawing::Draw(const GameFlow& flow, const FlowFrame& frame) {
-  const objects::Player& player = flow.Session().Player();
+  const objects::Player& player = flow.Session().State().player;
   const bool dark = player.viewKind != objects::TerritoryKind::kAlways;
   if (frame.requests.stageSetUp && dark && !view::BuildDarknessMask(dd_, player)) return false;
   if (frame.drawView) {

@@ -28,10 +28,10 @@ int LayerOf(int drawOrder) { return drawOrder == 1 ? 1 : 0; }
 class Pass {
  public:
   Pass(draw::DrawDevice& dd, const PlaySession& session, const ViewCounters& counters)
-      : dd_(dd), dst_(dd.BackBuffer), s_(session), w_(session.World()), counters_(counters) {}
+      : dd_(dd), dst_(dd.BackBuffer), s_(session), w_(session.State().world), counters_(counters) {}
 
   void Player(int layer) {
-    const objects::Player& p = s_.Player();
+    const objects::Player& p = s_.State().player;
     if (LayerOf(p.def.drawOrder) != layer) return;
     const objects::ScreenPos at = p.PlayerScreenPosIn(w_);
     if (p.dead) {
@@ -43,7 +43,7 @@ class Pass {
   }
 
   void Items() {
-    for (const objects::Item& item : s_.Items())
+    for (const objects::Item& item : s_.State().items)
       if (ShowsItem(item, w_)) DrawItem(dd_, dst_, item, item.ScreenPosIn(w_));
   }
 
@@ -51,7 +51,7 @@ class Pass {
   // defeat animation) and the living ones on screen. Most of a long list is
   // off screen, so one walk over it serves both layers and the carried marks.
   void FindDrawnCharacters() {
-    for (const objects::Enemy& e : s_.Characters())
+    for (const objects::Enemy& e : s_.State().population.Characters())
       if (e.dead || ShowsCharacter(e, w_)) drawn_.push_back(&e);
   }
 
@@ -66,7 +66,7 @@ class Pass {
         if (ShowsHpBar(*e)) DrawHpBar(dd_, dst_, *e, at);
       }
     }
-    for (const objects::Enemy& e : s_.FinishedDefeats())
+    for (const objects::Enemy& e : s_.State().finishedDefeats)
       if (LayerOf(e.def.drawOrder) == layer) DrawDeath(dd_, dst_, e, e.ScreenPosIn(w_), false);
   }
 
@@ -81,27 +81,27 @@ class Pass {
   }
 
   void Shots() {
-    const bool playerDead = s_.Player().dead != 0;
-    for (const objects::Shot& shot : s_.Player().playerShots)
+    const bool playerDead = s_.State().player.dead != 0;
+    for (const objects::Shot& shot : s_.State().player.playerShots)
       if (ShowsShot(shot, w_, false, playerDead)) DrawShot(dd_, dst_, shot, shot.ScreenPosIn(w_));
-    for (const objects::Shot& shot : s_.CharacterShots())
+    for (const objects::Shot& shot : s_.State().shots.CharacterShots())
       if (ShowsShot(shot, w_, true, playerDead)) DrawShot(dd_, dst_, shot, shot.ScreenPosIn(w_));
   }
 
   void Darkness() {
-    const objects::Player& p = s_.Player();
+    const objects::Player& p = s_.State().player;
     DrawDarkness(dd_, dst_, p, p.PlayerScreenPosIn(w_));
   }
 
   void Hud(const ViewContext& ctx) {
     DrawHud(dd_, dst_, s_, ctx);
-    DrawTimer(dd_, dst_, s_.TimeLeft());
-    const objects::Player& p = s_.Player();
-    DrawPopup(dd_, dst_, s_.CurrentPopup(), p, p.PlayerScreenPosIn(w_), ctx.messageFont);
+    DrawTimer(dd_, dst_, s_.State().timeLeft);
+    const objects::Player& p = s_.State().player;
+    DrawPopup(dd_, dst_, s_.State().popup, p, p.PlayerScreenPosIn(w_), ctx.messageFont);
   }
 
   void PlayHints(const ViewContext& ctx, bool play) {
-    if (play && s_.FrameCount() >= 1 && s_.FrameCount() <= kGoSignFrames)
+    if (play && s_.State().frameCount >= 1 && s_.State().frameCount <= kGoSignFrames)
       draw::DDBlt(dd_, dst_, {288, 224}, dd_.SurfaceTable[draw::kBmpFontSP], {192, 160, 64, 32}, 1);
     if (ctx.mode.testPlay) {
       DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ｴﾃﾞｨｯﾄ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
@@ -123,17 +123,17 @@ class Pass {
 
 void DrawGameView(draw::DrawDevice& dd, const PlaySession& session, const ViewContext& ctx,
                   ViewCounters& counters, ViewPass pass) {
-  DrawBackground(dd, dd.BackBuffer, ctx.background, session.World());
+  DrawBackground(dd, dd.BackBuffer, ctx.background, session.State().world);
   if (pass.stageHidden) return;
   Pass p(dd, session, counters);
   p.FindDrawnCharacters();
-  DrawBlocks(dd, dd.BackBuffer, session.World(), 0);
+  DrawBlocks(dd, dd.BackBuffer, session.State().world, 0);
   p.Player(0);
   p.Items();
   p.Characters(0);
   p.CarriedMarks(0);
   p.Shots();
-  DrawBlocks(dd, dd.BackBuffer, session.World(), 1);
+  DrawBlocks(dd, dd.BackBuffer, session.State().world, 1);
   p.Player(1);
   p.Characters(1);
   p.CarriedMarks(1);

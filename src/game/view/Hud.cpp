@@ -85,8 +85,8 @@ void DrawHud(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const PlaySessi
   DrawScore(dd, dst, progress, ctx);
   Icon(dd, dst, {296, 3}, {112, 32, 16, 16});
   DrawFontText(dd, dst, {312, 3}, kBmpFont16,
-               std::to_string(session.ClearItemsTaken()) + "/" + std::to_string(session.ClearItemsTotal()));
-  DrawLife(dd, dst, session.Player());
+               std::to_string(session.State().clearItemsTaken) + "/" + std::to_string(session.State().clearItemsTotal));
+  DrawLife(dd, dst, session.State().player);
   // The simulation keeps no equipment value yet: the bare hand is shown.
   Icon(dd, dst, {554, 3}, {0, 32, 16, 16});
   Icon(dd, dst, {586, 3}, {96, 0, 16, 16});

@@ -79,16 +79,16 @@ TEST_F(GameView, DrawingLeavesTheSimulationAsItWas) {
   play.session.MutableCharacters().back().dead = 1;
   const FrameResult none;
   const std::string before = DumpState(play.session, none, true);
-  const objects::Enemy first = play.session.Characters().front();
-  const int32_t popupTimer = play.session.CurrentPopup().timer;
+  const objects::Enemy first = play.session.State().population.Characters().front();
+  const int32_t popupTimer = play.session.State().popup.timer;
   for (const ViewPass pass : {ViewPass{true, false}, ViewPass{false, false}}) Draw(play.session, pass);
   EXPECT_EQ(DumpState(play.session, none, true), before);
-  const objects::Enemy& after = play.session.Characters().front();
+  const objects::Enemy& after = play.session.State().population.Characters().front();
   EXPECT_EQ(after.hpBar.timer, first.hpBar.timer);
   EXPECT_EQ(after.hpBar.delta, first.hpBar.delta);
   EXPECT_EQ(after.anim, first.anim);
-  EXPECT_EQ(play.session.Characters().back().deathTimer, 0);
-  EXPECT_EQ(play.session.CurrentPopup().timer, popupTimer);
+  EXPECT_EQ(play.session.State().population.Characters().back().deathTimer, 0);
+  EXPECT_EQ(play.session.State().popup.timer, popupTimer);
 }
 
 // Against the background alone: the floor along the bottom, the player in
@@ -101,16 +101,16 @@ TEST_F(GameView, ObjectsAppearWhereTheyStand) {
   const auto frame = Draw(play.session);
   Keep(frame, "level_start");
   const auto bare = Draw(play.session, {false, true});
-  const objects::World& w = play.session.World();
+  const objects::World& w = play.session.State().world;
   const auto at = [&](const objects::GameObject& o) {
     const objects::ScreenPos p = o.ScreenPosIn(w);
     return draw::Rect{p.left + 8, p.top + 8, 16, 16};
   };
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   const objects::ScreenPos pp = p.PlayerScreenPosIn(w);
   EXPECT_GT(Differing(frame, bare, {pp.left + 8, pp.top + 8, 16, 16}), 40) << "player";
-  EXPECT_GT(Differing(frame, bare, at(play.session.Characters().front())), 40) << "enemy";
-  EXPECT_GT(Differing(frame, bare, at(play.session.Items().front())), 40) << "item";
+  EXPECT_GT(Differing(frame, bare, at(play.session.State().population.Characters().front())), 40) << "enemy";
+  EXPECT_GT(Differing(frame, bare, at(play.session.State().items.front())), 40) << "item";
   const int floorTop = (14 + 10) * 32 - static_cast<int>(w.cameraY.pos);
   EXPECT_EQ(pp.top + p.drawHeight, floorTop) << "the player's sprite stands on the floor";
   EXPECT_GT(Differing(frame, bare, {0, floorTop, 640, 16}), 640 * 8) << "floor";
@@ -126,8 +126,8 @@ TEST_F(GameView, WalkingRightScrollsTheStageUnderAPlayerKeptInTheMiddle) {
   play.Frames(90, input::kRight);
   const auto later = Draw(play.session);
   Keep(later, "level_walked");
-  const objects::ScreenPos pp = play.session.Player().PlayerScreenPosIn(play.session.World());
-  EXPECT_GT(play.session.World().cameraX.pos, 0);
+  const objects::ScreenPos pp = play.session.State().player.PlayerScreenPosIn(play.session.State().world);
+  EXPECT_GT(play.session.State().world.cameraX.pos, 0);
   EXPECT_EQ(pp.left, 320 - 16);
   EXPECT_GT(Differing(start, later, {0, 22, 640, 400}), 1000);
 }
@@ -151,9 +151,9 @@ TEST_F(GameView, CarriedItemMarksShowInTheLastThirdOfEachCycle) {
   rows.push_back("  P    C");
   rows.push_back(std::string(32, '#'));
   Play play(t.Build(rows));
-  const objects::Enemy& e = play.session.Characters().front();
+  const objects::Enemy& e = play.session.State().population.Characters().front();
   ASSERT_FALSE(e.carried.Empty());
-  const objects::ScreenPos at = e.ScreenPosIn(play.session.World());
+  const objects::ScreenPos at = e.ScreenPosIn(play.session.State().world);
   const draw::Rect mark{at.left + e.drawWidth / 2 - 8, at.top - 19, 16, 16};
   std::vector<std::vector<uint32_t>> frames;
   for (int pass = 0; pass < 96; ++pass) frames.push_back(Draw(play.session));
@@ -174,7 +174,7 @@ TEST_F(GameView, DarknessLeavesOnlyTheHoleAroundThePlayerLit) {
   play.Frames(60, input::kRight);
   const auto frame = Draw(play.session);
   Keep(frame, "level_dark");
-  const objects::ScreenPos at = p.PlayerScreenPosIn(play.session.World());
+  const objects::ScreenPos at = p.PlayerScreenPosIn(play.session.State().world);
   const draw::PaletteEntry e = dd().TruePalette[draw::kPalBlack];
   const uint32_t dark = uint32_t{e.red} << 16 | uint32_t{e.green} << 8 | e.blue;
   const auto pixel = [&](int x, int y) { return frame[static_cast<size_t>(y) * 640 + x]; };

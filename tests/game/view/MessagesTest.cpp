@@ -65,7 +65,7 @@ TEST_F(Messages, PopupTextSitsInAWindowJustAboveThePlayerUntilItsTimeIsUp) {
   rows.push_back(std::string(32, '#'));
   rows[13] = "  P";
   Play play(t.Build(rows));
-  const objects::Player& p = play.session.Player();
+  const objects::Player& p = play.session.State().player;
   const objects::ScreenPos at{200, 300};
   const std::string text = platform::Utf8ToShiftJis("カギをてにいれた");
   const draw::Size size = MeasureMessage(fonts->Message(), text);

@@ -43,7 +43,7 @@ TEST_F(ViewGolden, StatusBarAndTimer) {
   play.progress.lives = 5;
   play.session.MutablePlayer().ApplyHpChange(-4);  // 6 of 10
   DrawHud(dd(), dd().BackBuffer, play.session, ViewContext{});
-  DrawTimer(dd(), dd().BackBuffer, play.session.TimeLeft());
+  DrawTimer(dd(), dd().BackBuffer, play.session.State().timeLeft);
   EXPECT_TRUE(test::MatchesGolden(device.Frame(), {0, 0, 640, 60}, "hud_world"));
 }
 
