@@ -13,46 +13,46 @@
 // player who survives hears the damage sound. Dying characters, characters hidden by
 // their appearance flag, platforms (becomesBlock 1) and pairs with neither
 // damage nor impact take no part.
-#include "game/PlaySession.h"
+#include "game/Interactions.h"
 #include "objects/Physics.h"
 
 namespace vh::game {
 
-Result PlaySession::ContactWith(objects::Enemy& e, input::StepInput input) {
-  objects::Player& p = state_.player;
+Result Interactions::ContactWith(objects::Enemy& e) {
+  objects::Player& p = s_.player;
   const int toEnemy = p.def.damage, toPlayer = e.def.damage;
   if (toEnemy == 0 && toPlayer == 0 && p.def.impact == 0 && e.def.impact == 0) return Result::kNone;
-  const int guard = state_.world.units.n30;
+  const int guard = s_.world.units.n30;
   p.AddGuard(e.id, guard);
   e.AddGuard(p.id, guard);
   // Both pushes take the motion from before either: a knock-back stops the
   // vertical motion it opposes.
   const double playerVx = p.vx, playerVy = p.vy;
-  objects::ImpactStart(p, state_.world.units, e.def.impact, e.vx, e.vy);
-  objects::ImpactStart(e, state_.world.units, p.def.impact, playerVx, playerVy);
+  objects::ImpactStart(p, s_.world.units, e.def.impact, e.vx, e.vy);
+  objects::ImpactStart(e, s_.world.units, p.def.impact, playerVx, playerVy);
   Result result = Result::kNone;
   if (toEnemy != 0 && e.ApplyHpChange(-toEnemy) == 1) {
-    state_.world.PlaySound(base::SoundId::kDefeat);
-    result = Defeat(e, input);
+    s_.world.PlaySound(base::SoundId::kDefeat);
+    result = Defeat(e);
   }
   if (toPlayer != 0 && p.def.hp != objects::kInvincibleHp) {
     if (p.ApplyHpChange(-toPlayer) == 1) return Result::kMiss;
-    state_.world.PlaySound(base::SoundId::kDamage);
+    s_.world.PlaySound(base::SoundId::kDamage);
   }
   return result;
 }
 
-Result PlaySession::BodyContact(input::StepInput input) {
-  const uint32_t flags = state_.world.activeFlagMask;
+Result Interactions::BodyContact() {
+  const uint32_t flags = s_.world.activeFlagMask;
   for (int faction = 0; faction < kFactionCount; ++faction) {
-    if (faction == state_.player.faction) continue;
+    if (faction == s_.player.faction) continue;
     // Defeats change no list here (the defeated stay until their animation ends).
-    for (objects::Character* c : state_.population.BySide()[static_cast<std::size_t>(faction)]) {
+    for (objects::Character* c : s_.population.BySide()[static_cast<std::size_t>(faction)]) {
       // The overlap first: it rules out nearly every character at once.
-      if (c == &state_.player || !c->contactBox.Overlaps(state_.player.contactBox)) continue;
+      if (c == &s_.player || !c->contactBox.Overlaps(s_.player.contactBox)) continue;
       auto& e = static_cast<objects::Enemy&>(*c);
-      if (e.dead || e.IsBlock() || !e.Appears(flags) || state_.player.Guarded(e.id) || e.Guarded(state_.player.id)) continue;
-      const Result result = ContactWith(e, input);
+      if (e.dead || e.IsBlock() || !e.Appears(flags) || s_.player.Guarded(e.id) || e.Guarded(s_.player.id)) continue;
+      const Result result = ContactWith(e);
       if (result != Result::kNone) return result;
     }
   }

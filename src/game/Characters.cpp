@@ -1,5 +1,6 @@
 // The characters' part of a sub-step: who wakes, what each thinks, its moves
 // against the blocks, and the defeat routine.
+#include "game/Interactions.h"
 #include "game/PlaySession.h"
 #include "objects/Actions.h"
 #include "objects/BlockCollision.h"
@@ -53,19 +54,12 @@ bool PlaySession::EnemyThink(objects::Enemy& e) {
   return objects::RunEnemyActions(e, state_.player, state_.world, spawner_) != 0;
 }
 
-Result PlaySession::Defeat(objects::Enemy& e, input::StepInput input) {
-  const objects::Item* item = e.CarriedItem();
-  const Result result = item != nullptr ? ApplyItem(*item, input) : Result::kNone;
-  e.dead = 1;
-  return result;
-}
-
 Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
                                     input::StepInput input) {
   objects::World& w = state_.world;
   if (EnemyThink(e)) {
     remove = true;
-    return Defeat(e, input);
+    return Interactions(state_, progress_->stage, input).Defeat(e);
   }
   // After the think, which sets the character's own velocity: a rider adds
   // its platform's displacement to it and so moves along with the platform.
@@ -87,7 +81,7 @@ Result PlaySession::UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool
   if (upDownPush == objects::PushResult::kDies || upDownMove == objects::MoveResult::kFellOut ||
       acrossPush == objects::PushResult::kDies || crushed) {
     w.PlaySound(base::SoundId::kDefeat);
-    const Result result = Defeat(e, input);
+    const Result result = Interactions(state_, progress_->stage, input).Defeat(e);
     remove = result == Result::kClear;
     return result;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "game/DrawPass.h"
+#include "game/Interactions.h"
 #include "game/PlaySession.h"
 #include "objects/Actions.h"
 #include "objects/BlockCollision.h"
@@ -119,7 +120,7 @@ bool PlaySession::RunSubStep(int subStep, input::StepInput& input, SubStepSource
   UpdateShots(state_.shots.CharacterShots());
   if (!state_.player.dead && !step(ShotsAgainstObjects(input))) return false;
   TrimLists();
-  if (!state_.player.dead && !step(PlayerAgainstItems(input))) return false;
+  if (!state_.player.dead && !step(Interactions(state_, progress_->stage, input).PlayerAgainstItems())) return false;
   return true;
 }
 
@@ -188,7 +189,7 @@ Result PlaySession::UpdatePlayer(input::StepInput& input) {
     w.debugLog.emplace_back("Dead1");
     return Result::kMiss;
   }
-  const Result contact = BodyContact(input);
+  const Result contact = Interactions(state_, progress_->stage, input).BodyContact();
   if (contact == Result::kMiss) return Result::kMiss;
   if (PlayerSquash() != Result::kNone) return Result::kMiss;
   objects::DecayImpact(p, w.units);

@@ -135,14 +135,6 @@ class PlaySession {
   void RunDownShownBars();
   void Act(Result result, FrameResult& out);
 
-  // Interactions.
-  Result BodyContact(input::StepInput input);
-  Result ContactWith(objects::Enemy& e, input::StepInput input);
-  Result PlayerAgainstItems(input::StepInput input);
-  Result ApplyItem(const objects::Item& item, input::StepInput input);
-  Result Defeat(objects::Enemy& e, input::StepInput input);
-  void ShowText(const std::string& text, bool modal);
-
   // Copies the play state of `other`; the lists of pointers into its object
   // lists are rebuilt to point into this session's.
   void CopyState(const PlaySession& other);

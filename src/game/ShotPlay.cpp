@@ -1,4 +1,5 @@
 // The shots' part of a sub-step: each shot's move and what its hits do.
+#include "game/Interactions.h"
 #include "game/PlaySession.h"
 #include "game/TakeId.h"
 #include "objects/Construction.h"
@@ -58,7 +59,7 @@ Result PlaySession::ShotHit(objects::Shot& s, objects::Character& c, input::Step
   if (c.ApplyHpChange(-int{d.damage}) == 1) {
     if (&c == &state_.player) return Result::kMiss;
     state_.world.PlaySound(base::SoundId::kDefeat);
-    result = Defeat(static_cast<objects::Enemy&>(c), input);
+    result = Interactions(state_, progress_->stage, input).Defeat(static_cast<objects::Enemy&>(c));
     if (result == Result::kClear || result == Result::kMiss) return result;
   } else if (d.damage != 0 || d.impact != 0 || d.pickupItem != 0) {
     state_.world.PlaySound(base::SoundId::kDamage);
@@ -73,7 +74,7 @@ Result PlaySession::ShotHit(objects::Shot& s, objects::Character& c, input::Step
     objects::Item item;
     objects::InitItem(item, TakeId(state_.nextItemId), palette_->entries[d.pickupItem].item,
                       palette_->messages[d.pickupItem], 0);
-    const Result dropped = ApplyItem(item, input);
+    const Result dropped = Interactions(state_, progress_->stage, input).ApplyItem(item);
     if (dropped != Result::kNone) result = dropped;
   }
   return result;
