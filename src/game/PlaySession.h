@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/CharacterStep.h"
 #include "game/FrameResult.h"
 #include "game/PlayProgress.h"
 #include "game/PlayState.h"
@@ -38,7 +39,6 @@ inline constexpr std::string_view kSetStageMemoryMessage =
     "メモリ不足により、ステージの初期設定に失敗しました！";
 inline constexpr int32_t kSecondFrames = 60;
 inline constexpr int32_t kPlayerDeathFrames = 80;
-inline constexpr int32_t kEnemyDeathFrames = 10;
 
 class PlaySession {
  public:
@@ -51,6 +51,8 @@ class PlaySession {
   // Takes the whole play state of `other`, the values of its progress
   // record included; this session keeps playing into its own record.
   void Restore(const PlaySession& other);
+  // Plays on from `state`, a copy of one this session (or a copy of it) had.
+  void Restore(const PlayState& state) { state_ = state; }
 
   // Builds the runtime world from `stage`, which must outlive the session's
   // use of it (a retry sets it up again). False when memory ran out: the
@@ -73,8 +75,6 @@ class PlaySession {
   // How a damaged stage's out-of-range list indexes are answered; the build's
   // own policy (stop in test builds, count in the game) unless set.
   void SetFallbacks(base::RangeFallbacks fallbacks) { state_.world.fallbacks = std::move(fallbacks); }
-  // What actions create through; tests call it directly.
-  objects::ActionHost& Host() { return spawner_; }
 
   // The pause menu's retry: lives and score of the stage start, set up again.
   void RetryFromPause(input::StepInput input = {});
@@ -103,41 +103,16 @@ class PlaySession {
   // State read by the scene and the traces.
   const PlayState& State() const { return state_; }
   const PlayProgress& Progress() const { return *progress_; }
-  objects::Player& MutablePlayer() { return state_.player; }
-  std::list<objects::Enemy>& MutableCharacters() { return state_.population.Characters(); }
 
  private:
-  // Shots in a sub-step: their moves, their hits and what a hit does.
-  void UpdateShots(std::list<objects::Shot>& shots);
-  Result ShotsAgainstObjects(input::StepInput input);
-  Result ShotHit(objects::Shot& s, objects::Character& c, input::StepInput input);
-
-  // The frame and its sub-steps; false from a sub-step ends the frame.
-  bool TickTime();
   // The frame's start, common to a played and a skipped frame: the frame's
   // lists are emptied and `held` loses the keys switched off and the buttons
   // still suppressed.
   void BeginFrame(input::StepInput& held);
+  // False when the sub-step ended the frame.
   bool RunSubStep(int subStep, input::StepInput& input, SubStepSource* replay, FrameResult& out);
-  void PrepareObjects();
-  Result UpdateCharacters(bool blockCharacters, input::StepInput input);
-  Result UpdateCharacter(objects::Enemy& e, bool blockCharacter, bool& remove,
-                         input::StepInput input);
-  bool WakeCheck(objects::Enemy& e) const;
-  // True when the enemy paid its hit points down to 0 and is finished.
-  bool EnemyThink(objects::Enemy& e);
-  Result UpdatePlayer(input::StepInput& input);
-  Result PlayerSquash();
-  void TrimLists();
+  // What the drawing pass decides, and what a finished miss leads to.
   void FinishFrame(input::StepInput input, FrameResult& out);
-  void FinishCharacters();
-  void CountPopupFrame();
-  void RunDownShownBars();
-  void Act(Result result, FrameResult& out);
-
-  // Copies the play state of `other`; the lists of pointers into its object
-  // lists are rebuilt to point into this session's.
-  void CopyState(const PlaySession& other);
 
   PlayProgress* progress_;
   RunMode mode_;
@@ -145,9 +120,8 @@ class PlaySession {
   PlayState state_;
   ShotHits shotHits_;
   const stage::Palette* palette_ = nullptr;
-  // Characters that may act in the running sub-step, in list order: the
-  // sleeping majority of a large list is looked at once per sub-step only.
-  std::vector<Population::Handle> blockCandidates_, otherCandidates_;
+  // Working lists of the running sub-step, rebuilt at each use.
+  WakeCandidates candidates_;
   // What actions create, into the state.
   Spawner spawner_{{state_.world, state_.player, state_.population, state_.items, state_.shots,
                     state_.platforms, state_.nextCharacterId, state_.nextItemId, palette_, stage_}};

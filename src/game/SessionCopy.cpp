@@ -8,20 +8,16 @@
 namespace vh::game {
 
 PlaySession::PlaySession(const PlaySession& other, PlayProgress& progress)
-    : progress_(&progress), mode_(other.mode_) {
-  CopyState(other);
+    : progress_(&progress), mode_(other.mode_), stage_(other.stage_), palette_(other.palette_) {
+  state_ = other.state_;
 }
 
 void PlaySession::Restore(const PlaySession& other) {
   *progress_ = *other.progress_;
   mode_ = other.mode_;
-  CopyState(other);
-}
-
-void PlaySession::CopyState(const PlaySession& o) {
-  stage_ = o.stage_;
-  palette_ = o.palette_;
-  state_ = o.state_;
+  stage_ = other.stage_;
+  palette_ = other.palette_;
+  state_ = other.state_;
 }
 
 PlayState& PlayState::operator=(const PlayState& o) {

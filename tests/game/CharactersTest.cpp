@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "TestStage.h"
+#include "game/FrameEnd.h"
 #include "objects/Trunc.h"
 
 namespace vh::game {

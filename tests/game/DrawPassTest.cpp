@@ -8,6 +8,7 @@
 
 #include "TestStage.h"
 #include "game/DrawPass.h"
+#include "game/FrameEnd.h"
 
 namespace vh::game {
 namespace {
@@ -27,7 +28,7 @@ std::vector<std::string> TwoEnemies() {
   return rows;
 }
 
-objects::Enemy& Nth(Play& play, int n) { return *std::next(play.session.MutableCharacters().begin(), n); }
+const objects::Enemy& Nth(const Play& play, int n) { return test::Nth(play.session.State(), n); }
 
 TEST(DrawPass, HpBarsRunDownOnlyWhileTheirCharacterIsShown) {
   struct Case {
@@ -48,7 +49,9 @@ TEST(DrawPass, HpBarsRunDownOnlyWhileTheirCharacterIsShown) {
   for (const Case& c : cases) {
     TestStage t;
     Play play(t.Build(TwoEnemies()));
-    for (int n : {0, 1}) Nth(play, n).ApplyHpChange(-1);
+    play.Edit([](PlayState& s) {
+      for (int n : {0, 1}) test::Nth(s, n).ApplyHpChange(-1);
+    });
     play.Frames(c.frames);
     EXPECT_EQ(Nth(play, 0).hpBar.timer, c.timer) << c.frames;
     EXPECT_NEAR(Nth(play, 0).hpBar.delta, c.delta, 1e-9) << c.frames;
@@ -59,7 +62,7 @@ TEST(DrawPass, HpBarsRunDownOnlyWhileTheirCharacterIsShown) {
 TEST(DrawPass, ThePlayersBarRunsDownWhileItLives) {
   TestStage t;
   Play play(t.Build(TwoEnemies()));
-  play.session.MutablePlayer().ApplyHpChange(-2);
+  play.Edit([](PlayState& s) { s.player.ApplyHpChange(-2); });
   play.Frames(30);
   EXPECT_EQ(play.session.State().player.hpBar.timer, 91);
 }
@@ -70,9 +73,11 @@ TEST(DrawPass, AStillFrameCountsThePopupAndTheBarsOnly) {
   TestStage t;
   Play play(t.Build(TwoEnemies()));
   play.Frames(1);
-  objects::Enemy& e = Nth(play, 0);
-  e.ApplyHpChange(-1);
-  play.session.MutablePlayer().ApplyHpChange(-1);
+  play.Edit([](PlayState& s) {
+    test::Nth(s, 0).ApplyHpChange(-1);
+    s.player.ApplyHpChange(-1);
+  });
+  const objects::Enemy& e = Nth(play, 0);
   const objects::Animation anim = e.anim, playerAnim = play.session.State().player.anim;
   const int32_t popup = play.session.State().popup.timer;
   for (int i = 0; i < 10; ++i) play.session.CountStillFrame();
@@ -88,9 +93,10 @@ TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirA
   for (const int transparent : {0, 1}) {
     TestStage t;
     Play play(t.Build(TwoEnemies()));
-    objects::Enemy& e = Nth(play, 0);
-    e.alwaysTransparent = transparent;
-    e.dead = 1;
+    play.Edit([transparent](PlayState& s) {
+      test::Nth(s, 0).alwaysTransparent = transparent;
+      test::Nth(s, 0).dead = 1;
+    });
     const int frames = transparent ? 1 : kEnemyDeathFrames + 1;
     play.Frames(frames - 1);
     EXPECT_EQ(play.session.State().population.Characters().size(), 2u) << transparent;
@@ -104,7 +110,7 @@ TEST(DrawPass, ATransparentCharacterLeavesAtOnceWhenDefeatedAndOthersAfterTheirA
 TEST(DrawPass, EachDrawingLastsItsFullLength) {
   struct Case {
     const char* name;
-    std::function<void(Play&)> start;
+    std::function<void(PlayState&)> start;
     std::function<bool(const PlaySession&)> drawn;
     int frames;
   };
@@ -112,11 +118,11 @@ TEST(DrawPass, EachDrawingLastsItsFullLength) {
     return s.State().population.Characters().front().dead != 0 || !s.State().finishedDefeats.empty();
   };
   const Case cases[] = {
-      {"popup", [](Play&) {}, [](const PlaySession& s) { return ShowsPopup(s.State().popup.timer); },
+      {"popup", [](PlayState&) {}, [](const PlaySession& s) { return ShowsPopup(s.State().popup.timer); },
        kPopupFrames},
-      {"hit-point bar", [](Play& p) { Nth(p, 0).ApplyHpChange(-1); },
+      {"hit-point bar", [](PlayState& s) { test::Nth(s, 0).ApplyHpChange(-1); },
        [](const PlaySession& s) { return ShowsHpBar(s.State().population.Characters().front()); }, 120},
-      {"defeat", [](Play& p) { Nth(p, 0).dead = 1; }, defeatDrawn, kEnemyDeathFrames + 1},
+      {"defeat", [](PlayState& s) { test::Nth(s, 0).dead = 1; }, defeatDrawn, kEnemyDeathFrames + 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,7 +134,7 @@ TEST(DrawPass, EachDrawingLastsItsFullLength) {
     std::vector<std::string> rows = TwoEnemies();
     rows[13] = "  p";
     Play play(t.Build(rows));
-    c.start(play);
+    play.Edit(c.start);
     int drawn = 0;
     for (int i = 0; i < 200; ++i) {
       play.Frames(1);
@@ -139,7 +145,7 @@ TEST(DrawPass, EachDrawingLastsItsFullLength) {
   }
   TestStage t;
   Play play(t.Build(TwoEnemies()));
-  Nth(play, 0).dead = 1;
+  play.Edit([](PlayState& s) { test::Nth(s, 0).dead = 1; });
   play.Frames(kEnemyDeathFrames + 1);
   ASSERT_EQ(play.session.State().finishedDefeats.size(), 1u);
   EXPECT_EQ(play.session.State().finishedDefeats.front().deathTimer, kEnemyDeathFrames + 1);
@@ -164,7 +170,7 @@ TEST(DrawPass, ShotsOnScreenAdvanceTheirAnimationForTheDrawing) {
     s.right = x + 15;
     s.y = w.cameraY.pos + 100;
     s.bottom = s.y + 15;
-    play.session.MutablePlayer().playerShots.push_back(s);
+    play.Edit([&s](PlayState& state) { state.player.playerShots.push_back(s); });
   }
   play.Frames(1);
   objects::Animation expected;

@@ -9,6 +9,7 @@
 namespace vh::game {
 namespace {
 
+using test::Nth;
 using test::Play;
 using test::TestStage;
 
@@ -45,18 +46,36 @@ stage::Palette TestPalette() {
   return p;
 }
 
+constexpr int kThePlayer = -1;
+
 struct ShotPlay : Play {
-  explicit ShotPlay(const stage::Stage& stage) : Play(stage) { session.SetPalette(&palette); }
-  objects::Character& Enemy(int index = 0) { return *std::next(session.MutableCharacters().begin(), index); }
-  const objects::Enemy& EnemyAt(int index) const {
-    return *std::next(session.State().population.Characters().begin(), index);
+  explicit ShotPlay(const stage::Stage& stage) : Play(stage), stage(&stage) { session.SetPalette(&palette); }
+  // The action by the player or by the character of that list index, carried
+  // out on the state the session plays on from.
+  void Shoot(const objects::ActionSlot& slot, int owner = kThePlayer) {
+    Act(&objects::ActionHost::SpawnShots, slot, owner);
   }
+  void Summon(const objects::ActionSlot& slot) { Act(&objects::ActionHost::SummonCharacters, slot, kThePlayer); }
+  void SummonItems(const objects::ActionSlot& slot) { Act(&objects::ActionHost::SummonItems, slot, kThePlayer); }
   std::size_t Linked() const {
     std::size_t n = 0;
     for (const auto& list : session.State().shots.BySide()) n += list.size();
     return n;
   }
   stage::Palette palette = TestPalette();
+  const stage::Palette* const palettePointer = &palette;
+  const stage::Stage* const stage;
+
+ private:
+  using Action = void (objects::ActionHost::*)(objects::Character&, const objects::ActionSlot&);
+  void Act(Action action, const objects::ActionSlot& slot, int owner) {
+    Edit([&](PlayState& s) {
+      Spawner host({s.world, s.player, s.population, s.items, s.shots, s.platforms, s.nextCharacterId,
+                    s.nextItemId, palettePointer, stage});
+      objects::Character& by = owner == kThePlayer ? static_cast<objects::Character&>(s.player) : Nth(s, owner);
+      (host.*action)(by, slot);
+    });
+  }
 };
 
 TEST(Shots, SplitCopiesRepeatTheFormationFasterEachTimeUpToTheLimit) {
@@ -67,7 +86,7 @@ TEST(Shots, SplitCopiesRepeatTheFormationFasterEachTimeUpToTheLimit) {
   objects::ActionSlot slot = ShotSlot(limit - 5);
   slot.def.cloneCount = 2;
   slot.def.cloneSpeed = 3;
-  play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  play.Shoot(slot);
   const auto& shots = play.session.State().player.playerShots;
   ASSERT_EQ(shots.size(), 3u);
   const int expected[] = {limit - 5, limit - 2, limit};
@@ -90,9 +109,9 @@ TEST(Shots, PlayerShotsEndAtTheViewEnemyShotsAScreenLater) {
   rows[11] = "         #";
   rows[13] = "  P";
   ShotPlay play(t.Build(Floor(rows, 128)));
-  play.Enemy().facing = 1;
-  play.session.Host().SpawnShots(play.session.MutablePlayer(), ShotSlot(6));
-  play.session.Host().SpawnShots(play.Enemy(), ShotSlot(6));
+  play.Edit([](PlayState& s) { Nth(s, 0).facing = 1; });
+  play.Shoot(ShotSlot(6));
+  play.Shoot(ShotSlot(6), 0);
   const double camera = play.session.State().world.cameraX.pos;
   double lastPlayerX = 0, lastEnemyX = 0;
   for (int f = 0; f < 400; ++f) {
@@ -117,10 +136,10 @@ TEST(Shots, APiercingShotHitsEveryCharacterOnItsWayOthersEndAtTheFirst) {
     ShotPlay play(t.Build(Floor(rows)));
     objects::ActionSlot slot = ShotSlot(4);
     slot.def.pierceChars = static_cast<int8_t>(pierce);
-    play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+    play.Shoot(slot);
     play.Frames(60);
-    EXPECT_EQ(play.EnemyAt(0).hpNow, 2) << pierce;
-    EXPECT_EQ(play.EnemyAt(1).hpNow, pierce ? 2 : 3) << pierce;
+    EXPECT_EQ(Nth(play.session.State(), 0).hpNow, 2) << pierce;
+    EXPECT_EQ(Nth(play.session.State(), 1).hpNow, pierce ? 2 : 3) << pierce;
     EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDamage), pierce ? 2 : 1);
   }
 }
@@ -133,9 +152,9 @@ TEST(Shots, PiercingBlocksLetsAShotThroughAWall) {
     ShotPlay play(t.Build(Floor(rows)));
     objects::ActionSlot slot = ShotSlot(4);
     slot.def.pierce = static_cast<int8_t>(pierce);
-    play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+    play.Shoot(slot);
     play.Frames(60);
-    EXPECT_EQ(play.EnemyAt(0).hpNow, pierce ? 2 : 3) << pierce;
+    EXPECT_EQ(Nth(play.session.State(), 0).hpNow, pierce ? 2 : 3) << pierce;
   }
 }
 
@@ -146,10 +165,10 @@ TEST(Shots, AShotDropsItsItemOnTheCharacterItHits) {
   ShotPlay play(t.Build(Floor(rows)));
   objects::ActionSlot slot = ShotSlot(4);
   slot.def.pickupItem = kDropEntry;
-  play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  play.Shoot(slot);
   play.Frames(40);
   EXPECT_EQ(play.session.State().clearItemsTaken, 3);
-  EXPECT_EQ(play.EnemyAt(0).hpNow, 2);
+  EXPECT_EQ(Nth(play.session.State(), 0).hpNow, 2);
 }
 
 TEST(Shots, ACharacterDefeatedByAShotHandsOverItsItem) {
@@ -166,11 +185,11 @@ TEST(Shots, ACharacterDefeatedByAShotHandsOverItsItem) {
   objects::ActionSlot slot = ShotSlot(4);
   slot.def.damage = 3;
   slot.def.impact = 2;
-  play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  play.Shoot(slot);
   play.Frames(40);
   EXPECT_EQ(play.session.State().clearItemsTaken, 4);
   EXPECT_EQ(std::count(play.sounds.begin(), play.sounds.end(), base::SoundId::kDefeat), 1);
-  EXPECT_TRUE(play.session.State().population.Characters().empty() || play.EnemyAt(0).dead);
+  EXPECT_TRUE(play.session.State().population.Characters().empty() || Nth(play.session.State(), 0).dead);
 }
 
 TEST(Shots, AnEnemyShotThatKillsThePlayerIsAMiss) {
@@ -178,11 +197,10 @@ TEST(Shots, AnEnemyShotThatKillsThePlayerIsAMiss) {
   std::vector<std::string> rows(14);
   rows[13] = "  P   E";
   ShotPlay play(t.Build(Floor(rows)));
-  objects::Character& enemy = play.Enemy();
-  enemy.facing = 0;
+  play.Edit([](PlayState& s) { Nth(s, 0).facing = 0; });
   objects::ActionSlot slot = ShotSlot(4);
   slot.def.damage = 200;
-  play.session.Host().SpawnShots(enemy, slot);
+  play.Shoot(slot, 0);
   FrameResult r;
   for (int f = 0; f < 40 && r.result == Result::kNone; ++f) r = play.Frames(1);
   EXPECT_EQ(r.result, Result::kMiss);
@@ -199,12 +217,11 @@ TEST(Shots, AVanishingShotEndsOnMeetingAShotOfTheOtherSide) {
   objects::ActionSlot mine = ShotSlot(4);
   mine.def.pierce = 2;
   mine.def.damage = 0;
-  play.session.Host().SpawnShots(play.session.MutablePlayer(), mine);
-  objects::Character& enemy = play.Enemy();
-  enemy.facing = 0;
+  play.Shoot(mine);
+  play.Edit([](PlayState& s) { Nth(s, 0).facing = 0; });
   objects::ActionSlot theirs = ShotSlot(4);
   theirs.def.damage = 0;
-  play.session.Host().SpawnShots(enemy, theirs);
+  play.Shoot(theirs, 0);
   const double start = play.session.State().shots.CharacterShots().front().x;
   for (int f = 0; f < 100 && !play.session.State().player.playerShots.empty(); ++f) play.Frames(1);
   EXPECT_TRUE(play.session.State().player.playerShots.empty());
@@ -224,7 +241,7 @@ TEST(Shots, SummonedCharactersAreListedOnTheirSideUnlessInABlock) {
   slot.def.actionType = 3;
   slot.def.graphic = kSummonEntry;
   slot.def.count = 1;
-  play.session.Host().SummonCharacters(play.session.MutablePlayer(), slot);
+  play.Summon(slot);
   ASSERT_EQ(play.session.State().population.Characters().size(), 3u) << "the entry's two clones as well";
   EXPECT_EQ(play.session.State().population.BySide()[1].size(), 3u);
   for (const objects::Enemy& e : play.session.State().population.Characters()) {
@@ -239,7 +256,7 @@ TEST(Shots, SummonedCharactersAreListedOnTheirSideUnlessInABlock) {
   blocked[12] = "   ##";
   blocked[13] = "  P##";
   ShotPlay inWall(walled.Build(Floor(blocked)));
-  inWall.session.Host().SummonCharacters(inWall.session.MutablePlayer(), slot);
+  inWall.Summon(slot);
   EXPECT_TRUE(inWall.session.State().population.Characters().empty());
   EXPECT_TRUE(inWall.session.State().population.BySide()[1].empty());
 }
@@ -253,14 +270,14 @@ TEST(Shots, SummonedItemsAreKeptOnlyInsideTheMap) {
   slot.def.actionType = 4;
   slot.def.graphic = kDropEntry;
   slot.def.count = 2;
-  play.session.Host().SummonItems(play.session.MutablePlayer(), slot);
+  play.SummonItems(slot);
   EXPECT_EQ(play.session.State().items.size(), 2u);
   objects::ActionSlot far = slot;
   far.def.formation = objects::kRing;
   far.def.formationValue = 127;  // 2032 pixels: beyond the map on every side
   far.def.count = 2;
   far.def.direction = 4;  // up and down
-  play.session.Host().SummonItems(play.session.MutablePlayer(), far);
+  play.SummonItems(far);
   EXPECT_EQ(play.session.State().items.size(), 2u);
 }
 
@@ -292,8 +309,8 @@ TEST(Shots, HostileDefinitionsKeepTheListsWithinTheirCap) {
     slot.def.moveType = 1;
     slot.def.pickupItem = -128;
     for (int i = 0; i < 4; ++i) {
-      play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
-      play.session.Host().SpawnShots(play.Enemy(), slot);
+      play.Shoot(slot);
+      play.Shoot(slot, 0);
     }
     const PlayState& state = play.session.State();
     EXPECT_LE(state.player.playerShots.size(), kListCap);
@@ -311,7 +328,7 @@ TEST(Shots, ThePlayersShotListStopsAtItsCapExactly) {
   slot.def.formation = objects::kBurst;
   slot.def.count = 127;
   slot.def.cloneCount = 127;  // 16256 shots a use
-  for (int i = 0; i < 4; ++i) play.session.Host().SpawnShots(play.session.MutablePlayer(), slot);
+  for (int i = 0; i < 4; ++i) play.Shoot(slot);
   EXPECT_EQ(play.session.State().player.playerShots.size(), kListCap);
   EXPECT_EQ(play.Linked(), kListCap);
 }

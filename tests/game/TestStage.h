@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -139,9 +140,25 @@ struct Play {
     }
     return last;
   }
+  // Sets the state up as the test needs: `edit` changes a copy of it, which
+  // the session then plays on from.
+  void Edit(const std::function<void(PlayState&)>& edit) {
+    PlayState state;
+    state = session.State();
+    edit(state);
+    session.Restore(state);
+  }
   PlayProgress progress;
   PlaySession session;
   std::vector<base::SoundId> sounds;  // of every frame run
 };
+
+// The character at `index` of the state's list.
+inline objects::Enemy& Nth(PlayState& state, int index) {
+  return *std::next(state.population.Characters().begin(), index);
+}
+inline const objects::Enemy& Nth(const PlayState& state, int index) {
+  return *std::next(state.population.Characters().begin(), index);
+}
 
 }  // namespace vh::game::test

@@ -75,8 +75,10 @@ TEST_F(GameView, DrawingLeavesTheSimulationAsItWas) {
   TestStage t = LevelStage();
   Play play(t.Build(Level()));
   play.Frames(30, input::kRight);
-  play.session.MutableCharacters().front().ApplyHpChange(-1);
-  play.session.MutableCharacters().back().dead = 1;
+  play.Edit([](PlayState& s) {
+    s.population.Characters().front().ApplyHpChange(-1);
+    s.population.Characters().back().dead = 1;
+  });
   const FrameResult none;
   const std::string before = DumpState(play.session, none, true);
   const objects::Enemy first = play.session.State().population.Characters().front();
@@ -167,9 +169,11 @@ TEST_F(GameView, CarriedItemMarksShowInTheLastThirdOfEachCycle) {
 TEST_F(GameView, DarknessLeavesOnlyTheHoleAroundThePlayerLit) {
   TestStage t = LevelStage();
   Play play(t.Build(Level()));
-  objects::Player& p = play.session.MutablePlayer();
-  p.viewRange = 64;
-  p.viewKind = objects::TerritoryKind::kWhileRidden;
+  play.Edit([](PlayState& s) {
+    s.player.viewRange = 64;
+    s.player.viewKind = objects::TerritoryKind::kWhileRidden;
+  });
+  const objects::Player& p = play.session.State().player;
   ASSERT_TRUE(BuildDarknessMask(dd(), p));
   play.Frames(60, input::kRight);
   const auto frame = Draw(play.session);

@@ -43,8 +43,9 @@ TEST_F(ObjectDrawing, DefeatQuartersMoveApartByTheStepOfEachCountedFrame) {
   for (const Case c : {Case{false, 4}, Case{true, 10}}) {
     TestStage t;
     Play play(t.Build(OneEnemy()));
-    objects::Character& ch = c.player ? static_cast<objects::Character&>(play.session.MutablePlayer())
-                                      : play.session.MutableCharacters().front();
+    objects::Player player = play.session.State().player;
+    objects::Enemy enemy = play.session.State().population.Characters().front();
+    objects::Character& ch = c.player ? static_cast<objects::Character&>(player) : enemy;
     const objects::ScreenPos at{300, 200};
     ch.deathTimer = 1;  // the frame of the defeat: the picture still whole
     Clear();
@@ -62,8 +63,8 @@ TEST_F(ObjectDrawing, DefeatQuartersMoveApartByTheStepOfEachCountedFrame) {
 TEST_F(ObjectDrawing, AnAlwaysTransparentEnemyShowsNoDefeatButThePlayerDoes) {
   TestStage t;
   Play play(t.Build(OneEnemy()));
-  objects::Enemy& e = play.session.MutableCharacters().front();
-  objects::Player& p = play.session.MutablePlayer();
+  objects::Enemy e = play.session.State().population.Characters().front();
+  objects::Player p = play.session.State().player;
   Clear();
   const auto empty = Crop({280, 180, 80, 80});
   e.alwaysTransparent = p.alwaysTransparent = 1;
@@ -86,7 +87,7 @@ TEST_F(ObjectDrawing, AGiantIsStretchedButItsDefeatShowsTheSmallPictureCentred) 
   rows.push_back("");
   rows.push_back(std::string(32, '#'));
   Play play(t.Build(rows));
-  objects::Enemy& e = play.session.MutableCharacters().front();
+  objects::Enemy e = play.session.State().population.Characters().front();
   ASSERT_EQ(e.drawWidth, 96);
   Clear();
   DrawEnemy(dd(), dd().BackBuffer, e, {100, 100});

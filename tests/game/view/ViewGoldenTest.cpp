@@ -41,7 +41,7 @@ TEST_F(ViewGolden, StatusBarAndTimer) {
   play.progress.stage = 3;
   play.progress.score = 1234;
   play.progress.lives = 5;
-  play.session.MutablePlayer().ApplyHpChange(-4);  // 6 of 10
+  play.Edit([](PlayState& s) { s.player.ApplyHpChange(-4); });  // 6 of 10
   DrawHud(dd(), dd().BackBuffer, play.session, ViewContext{});
   DrawTimer(dd(), dd().BackBuffer, play.session.State().timeLeft);
   EXPECT_TRUE(test::MatchesGolden(device.Frame(), {0, 0, 640, 60}, "hud_world"));
@@ -68,7 +68,7 @@ TEST_F(ViewGolden, FontLine) {
 TEST_F(ViewGolden, DarknessDiscAroundThePlayer) {
   TestStage t;
   Play play(t.Build(SmallStage()));
-  objects::Player& p = play.session.MutablePlayer();
+  objects::Player p = play.session.State().player;
   p.viewRange = 48;
   p.viewKind = objects::TerritoryKind::kAround;
   ASSERT_TRUE(BuildDarknessMask(dd(), p));
@@ -80,7 +80,7 @@ TEST_F(ViewGolden, DarknessDiscAroundThePlayer) {
 TEST_F(ViewGolden, CharacterWithAFreshHitPointBar) {
   TestStage t;
   Play play(t.Build(SmallStage()));
-  objects::Enemy& e = play.session.MutableCharacters().front();
+  objects::Enemy e = play.session.State().population.Characters().front();
   e.ApplyHpChange(-1);  // 2 of 3: 33 pixels left, 16 just lost
   DrawEnemy(dd(), dd().BackBuffer, e, {100, 100});
   DrawHpBar(dd(), dd().BackBuffer, e, {100, 100});
