@@ -10,7 +10,7 @@
 namespace vh::game {
 
 GameFlow::GameFlow(PlayProgress& progress, RunMode mode, const stage::Stage& stage, bool runBegins)
-    : progress_(progress), mode_(mode), stage_(stage), session_(progress, mode), runBegins_(runBegins) {}
+    : progress_(progress), mode_(mode), stage_(stage), session_(progress, mode), runBegins_(runBegins), pause_(mode) {}
 
 GameFlow::GameFlow(const GameFlow& o, PlayProgress& progress)
     : progress_(progress),
@@ -26,14 +26,25 @@ GameFlow::GameFlow(const GameFlow& o, PlayProgress& progress)
       savedSubState_(o.savedSubState_),
       nextScene_(o.nextScene_),
       replayRestart_(o.replayRestart_),
-      cursor_(o.cursor_),
+      pause_(o.pause_),
       stageHiddenWhilePaused_(o.stageHiddenWhilePaused_) {}
 
 FlowFrame GameFlow::Step(input::InputState& input, const FrameKeys& keys, SubStepSource* replay) {
   FlowFrame out;
   if (state_ == GameState::kEntry) Enter(input, out);
   out.state = state_;
-  RunState(input, keys, replay, out);
+  switch (state_) {
+    case GameState::kFadeIn: FadeIn(out); break;
+    case GameState::kStageStart: StageStart(out); break;
+    case GameState::kPlay: Play(input, keys, replay, out); break;
+    case GameState::kMessage: Message(input, keys, out); break;
+    case GameState::kPauseMenu: Paused(input, keys, out); break;
+    case GameState::kClear: Clear(out); break;
+    case GameState::kClearShow: ClearShow(input, keys, out); break;
+    case GameState::kGameOver: GameOver(input, keys, out); break;
+    case GameState::kFadeOut: FadeOut(out); break;
+    case GameState::kEntry: break;
+  }
   CountStillDrawing(out);
   return out;
 }
@@ -44,22 +55,6 @@ void GameFlow::CountStillDrawing(const FlowFrame& out) {
   if (!out.drawView || out.state == GameState::kPlay) return;
   if (out.state == GameState::kPauseMenu && stageHiddenWhilePaused_) return;
   session_.CountStillFrame();
-}
-
-void GameFlow::RunState(input::InputState& input, const FrameKeys& keys, SubStepSource* replay,
-                        FlowFrame& out) {
-  switch (state_) {
-    case GameState::kFadeIn: return FadeIn(out);
-    case GameState::kStageStart: return StageStart(out);
-    case GameState::kPlay: return Play(input, keys, replay, out);
-    case GameState::kMessage: return Message(input, keys, out);
-    case GameState::kPauseMenu: return PauseMenu(input, keys, out);
-    case GameState::kClear: return Clear(out);
-    case GameState::kClearShow: return ClearShow(input, keys, out);
-    case GameState::kGameOver: return GameOver(input, keys, out);
-    case GameState::kFadeOut: return FadeOut(out);
-    case GameState::kEntry: return;
-  }
 }
 
 // A run that begins here is reset and takes its first life (the result does
@@ -106,7 +101,7 @@ void GameFlow::Play(input::InputState& input, const FrameKeys& keys, SubStepSour
   input::UpdateInputHistory(input, held);
   FrameResult frame =
       PauseOrHotKeys(keys, out) ? session_.SkipFrame(held) : session_.RunPlayFrame(held, replay);
-  for (const base::SoundId id : std::exchange(frame.sounds, {})) PlaySound(out, id);
+  for (const base::SoundId id : std::exchange(frame.sounds, {})) out.sounds.push_back(id);
   out.drawView = !frame.endedEarly;
   switch (frame.next) {
     case NextState::kStageStart:  // a miss with a life left: the stage was set up again
@@ -147,7 +142,7 @@ void GameFlow::Go(GameState state, int32_t subState) {
 
 bool GameFlow::PauseOrHotKeys(const FrameKeys& keys, FlowFrame& out) {
   if ((keys.direct & input::kKeySpace) != 0) {
-    PlaySound(out, base::SoundId::kDecide);
+    out.sounds.push_back(base::SoundId::kDecide);
     savedState_ = state_;
     savedSubState_ = subState_;
     Go(GameState::kPauseMenu);
@@ -159,16 +154,12 @@ bool GameFlow::PauseOrHotKeys(const FrameKeys& keys, FlowFrame& out) {
 bool GameFlow::ReplaySaveKey(const FrameKeys& keys, FlowFrame& out) {
   if (!keys.replaySave) return false;
   if (keys.replaySave->empty) {
-    PlaySound(out, base::SoundId::kError);
+    out.sounds.push_back(base::SoundId::kError);
     return false;
   }
-  PlaySound(out, base::SoundId::kDecide);
+  out.sounds.push_back(base::SoundId::kDecide);
   out.requests.saveReplay = keys.replaySave->attempt;
   return true;
-}
-
-void GameFlow::TakeSessionSounds(FlowFrame& out) {
-  for (const base::SoundId id : session_.TakeSounds()) out.sounds.push_back(id);
 }
 
 }  // namespace vh::game

@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "game/FlowFrame.h"
+#include "game/PauseMenu.h"
 #include "game/PlaySession.h"
-#include "input/MenuCursor.h"
 
 namespace vh::game {
 
@@ -39,11 +39,7 @@ class GameFlow {
 
   GameState State() const { return state_; }
   FlowScene NextScene() const { return nextScene_; }
-  int32_t PauseMenuItems() const { return mode_.playMode == base::PlayMode::kEditMenu ? 3 : 2; }
-  const input::MenuCursor& PauseCursor() const { return cursor_; }
   const PlaySession& Session() const { return session_; }
-  const PlayProgress& Progress() const { return progress_; }
-  const RunMode& Mode() const { return mode_; }
   bool StageHiddenWhilePaused() const { return stageHiddenWhilePaused_; }
 
  private:
@@ -51,12 +47,11 @@ class GameFlow {
   static constexpr int32_t kRunning = 1;
 
   void Enter(const input::InputState& input, FlowFrame& out);
-  void RunState(input::InputState& input, const FrameKeys& keys, SubStepSource* replay, FlowFrame& out);
   void FadeIn(FlowFrame& out);
   void StageStart(FlowFrame& out);
   void Play(input::InputState& input, const FrameKeys& keys, SubStepSource* replay, FlowFrame& out);
   void Message(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
-  void PauseMenu(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
+  void Paused(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
   void Clear(FlowFrame& out);
   void ClearShow(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
   void GameOver(const input::InputState& input, const FrameKeys& keys, FlowFrame& out);
@@ -71,8 +66,6 @@ class GameFlow {
   bool ReplaySaveKey(const FrameKeys& keys, FlowFrame& out);
   void Resume(int32_t subState);
   void Go(GameState state, int32_t subState = kEntering);
-  void PlaySound(FlowFrame& out, base::SoundId id) const { out.sounds.push_back(id); }
-  void TakeSessionSounds(FlowFrame& out);
 
   PlayProgress& progress_;
   RunMode mode_;
@@ -87,7 +80,7 @@ class GameFlow {
   int32_t savedSubState_ = kEntering;
   FlowScene nextScene_ = FlowScene::kTitle;
   bool replayRestart_ = false;
-  input::MenuCursor cursor_;
+  PauseMenu pause_;
   bool stageHiddenWhilePaused_ = false;
 };
 

@@ -10,17 +10,6 @@ namespace vh::game {
 
 namespace {
 
-constexpr int32_t kMenuRowStep = 16;
-
-// The cursor's first row: the menu window is wider in a test play and
-// taller with three items.
-input::CursorPosition MenuOrigin(int32_t items, bool testPlay) {
-  input::CursorPosition origin;
-  origin.x = testPlay ? 224 : 240;
-  origin.y = items == 3 ? 216 : 224;
-  return origin;
-}
-
 ClearPhase PhaseOf(int32_t waitCount) {
   if (waitCount < kClearTurnFrames) return ClearPhase::kTurning;
   return waitCount < kClearRateFrames ? ClearPhase::kStanding : ClearPhase::kWithRate;
@@ -44,7 +33,7 @@ void GameFlow::Message(input::InputState& input, const FrameKeys& keys, FlowFram
       (input::InputHistoryAt(input, input::HistoryRing::Buttons, 1) & input::kButtonDecide) == 0;
   if (decidePressed) {
     const NextState next = session_.CloseMessage();
-    TakeSessionSounds(out);
+    for (const base::SoundId id : session_.TakeSounds()) out.sounds.push_back(id);
     if (next != NextState::kStay) {
       Go(next == NextState::kClear ? GameState::kClear : GameState::kPlay);
       return;
@@ -57,48 +46,34 @@ void GameFlow::Message(input::InputState& input, const FrameKeys& keys, FlowFram
   out.overlay.message = messages.front();
 }
 
-void GameFlow::PauseMenu(input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
+void GameFlow::Paused(input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
   if (ReplaySaveKey(keys, out)) return;
-  const int32_t items = PauseMenuItems();
-  const input::CursorPosition origin = MenuOrigin(items, mode_.testPlay);
   if (subState_ == kEntering) {
-    cursor_.column = 0;
-    cursor_.row = items - 1;
-    cursor_.x = origin.x;
-    cursor_.y = origin.y + kMenuRowStep * cursor_.row;
+    pause_.Open();
     subState_ = kRunning;
   }
-  input::FilterButtonEdges(input);
-  input::RepeatDirections(input);
-  input::MoveMenuCursor(input, cursor_, 0, kMenuRowStep, origin.x, origin.y, 0, items - 1);
-  input::PlayCursorSound(input, input::kCursorSoundVertical, base::SoundId::kCursor,
-                         [&out](base::SoundId id) { out.sounds.push_back(id); });
-  out.drawView = true;
-  out.overlay.kind = OverlayKind::kPauseMenu;
-  out.overlay.menuItems = items;
-  out.overlay.toEditor = mode_.testPlay;
-  out.overlay.cursorRow = cursor_.row;
-  out.overlay.cursorX = cursor_.x;
-  out.overlay.cursorY = cursor_.y;
-
-  if ((input.buttons & input::kButtonDecide) != 0) {
-    PlaySound(out, base::SoundId::kDecide);
-    if (cursor_.row == 0) {
+  switch (pause_.Step(input, out)) {
+    case PauseChoice::kLeave:
       nextScene_ = mode_.testPlay ? FlowScene::kEdit : FlowScene::kTitle;
       if (!mode_.testPlay) out.requests.titleCursor = static_cast<int32_t>(mode_.playMode);
       Go(GameState::kFadeOut);
-    } else if (cursor_.row == 1 && items == 3) {
+      break;
+    case PauseChoice::kRetry:
       session_.RetryFromPause(input::StepOf(input));
       out.requests.stageSetUp = true;
       Go(GameState::kStageStart);
-    } else {
+      break;
+    case PauseChoice::kResume:
       session_.SuppressButtons();
       Resume(savedSubState_);
-    }
-  } else if ((input.buttons & input::kButtonCancel) != 0) {
-    PlaySound(out, base::SoundId::kCancel);
-    session_.SuppressButtons();
-    Resume(items == 3 ? savedSubState_ : kEntering);
+      break;
+    case PauseChoice::kCancel:
+      // With the retry item the interrupted state goes on where it was;
+      // without, it is entered afresh.
+      session_.SuppressButtons();
+      Resume(pause_.HasRetry() ? savedSubState_ : kEntering);
+      break;
+    case PauseChoice::kNone: break;
   }
 }
 
@@ -118,7 +93,7 @@ void GameFlow::ClearShow(input::InputState& input, const FrameKeys& keys, FlowFr
   input::FilterButtonEdges(input);
   input::RepeatDirections(input);
   if ((input.buttons & input::kButtonDecide) != 0 && waitCount_ >= kClearRateFrames) {
-    PlaySound(out, base::SoundId::kDecide);
+    out.sounds.push_back(base::SoundId::kDecide);
     out.requests.advanceAfterClear = true;
     Go(GameState::kFadeOut);
     return;
@@ -136,7 +111,7 @@ void GameFlow::ClearShow(input::InputState& input, const FrameKeys& keys, FlowFr
 void GameFlow::GameOver(const input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
   if (PauseOrHotKeys(keys, out)) return;
   if ((input.buttons & input::kButtonDecide) != 0) {
-    PlaySound(out, base::SoundId::kDecide);
+    out.sounds.push_back(base::SoundId::kDecide);
     out.requests.recordHighScore = true;
     nextScene_ = FlowScene::kTitle;
     Go(GameState::kFadeOut);

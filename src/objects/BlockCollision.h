@@ -1,11 +1,10 @@
 // Characters against the runtime block map: probes along the body's edges,
 // pushes back to the nearest cell boundary, landing, ceilings, deadly blocks,
-// bodies destroyed by blocks, and the screen-edge walls of the player.
-// Every push tells whether the character died or was destroyed.
+// and bodies destroyed by blocks. Every push tells whether the character
+// died or was destroyed.
 #pragma once
 
 #include "objects/Character.h"
-#include "objects/Player.h"
 #include "objects/World.h"
 
 namespace vh::objects {
@@ -49,10 +48,5 @@ PushResult BlockPassX(Character& c, World& w, OpenEdges& open);
 PushResult BlockPassY(Character& c, World& w, OpenEdges& open);
 PushResult RepushX(Character& c, World& w, const OpenEdges& open);
 PushResult RepushY(Character& c, World& w, const OpenEdges& open);
-
-// Only while the camera axis scrolls by itself or is fixed, or the player flies.
-void ScreenWallX(Player& p, World& w);
-// Dies when a walking player is pushed off the bottom of the screen.
-PushResult ScreenWallY(Player& p, World& w);
 
 }  // namespace vh::objects

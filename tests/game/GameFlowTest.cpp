@@ -328,8 +328,8 @@ TEST(GameFlow, PauseMenuReturnsToTheTitleOrTheEditor) {
     ASSERT_TRUE(run.Until(GameState::kPlay));
     run.Step(0, 0, input::kKeySpace);
     run.Step();
-    run.Step(input::kDown);  // the cursor wraps from the last row to the first
-    EXPECT_EQ(run.flow.PauseCursor().row, 0);
+    // The cursor wraps from the last row to the first.
+    EXPECT_EQ(run.Step(input::kDown).overlay.cursorRow, 0);
     const FlowFrame f = run.Step(0, kZ);
     EXPECT_EQ(f.requests.titleCursor, c.titleCursor);
     ASSERT_EQ(run.flow.State(), GameState::kFadeOut);

@@ -125,11 +125,11 @@ void PrintSummary(const PlaySummary& summary, const game::GameFlow& flow, bool w
   out["state"] = static_cast<int>(flow.State());
   out["result"] = OutcomeName(summary.outcome);
   out["misses"] = summary.misses;
-  out["lives"] = flow.Progress().lives;
-  out["score"] = flow.Progress().score;
-  out["clearRate"] = flow.Progress().clearRate;
+  out["lives"] = flow.Session().Progress().lives;
+  out["score"] = flow.Session().Progress().score;
+  out["clearRate"] = flow.Session().Progress().clearRate;
   out["timeLeft"] = session.State().timeLeft;
-  if (worldRun) out["stage"] = flow.Progress().stage;
+  if (worldRun) out["stage"] = flow.Session().Progress().stage;
   PrintLine(out.dump());
 }
 
