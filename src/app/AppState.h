@@ -11,6 +11,7 @@
 #include "app/messages/AppDiagnostics.h"
 #include "app/messages/Messages.h"
 #include "app/pacing/FramePacer.h"
+#include "app/quit/QuitQuestion.h"
 #include "app/report/ReportLog.h"
 #include "app/scenes/SceneManager.h"
 #include "app/settings/SystemIni.h"
@@ -125,6 +126,8 @@ struct AppState {
   input::InputContext input;
   input::PlatformInputDevices inputDevices;
   SceneState scenes;
+  // Open while Escape's question waits for an answer; the scene stands still.
+  std::optional<QuitQuestion> quitQuestion;
 };
 
 }  // namespace vh::app

@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/quit/QuitView.h"
 #include "draw/BitmapList.h"
 #include "draw/Present.h"
 #include "draw/ScreenshotRequests.h"
@@ -28,6 +29,23 @@ void SwitchScene(AppState& app) {
     app.diagnostics.DebugLog(error.what());
     app.CloseOnFailure();
   }
+}
+
+// A frame of Escape's question; false when the scene runs this frame (the
+// question was not open, or was answered No).
+bool AskToQuit(AppState& app) {
+  if (!app.quitQuestion) return false;
+  switch (app.quitQuestion->Step(app.input.frame)) {
+    case QuitAnswer::kStay:
+      app.quitQuestion.reset();
+      return false;
+    case QuitAnswer::kQuit:
+      app.platform->PostClose();
+      break;
+    case QuitAnswer::kUndecided: break;
+  }
+  DrawQuitQuestion(*app.display.draw, *app.quitQuestion);
+  return true;
 }
 
 void DrawFps(AppState& app, int fps) {
@@ -64,8 +82,10 @@ void RunFrame(AppState& app) {
   WaitForFrame(app);
   input::ReadSceneInput(app.input, app.inputDevices, app.platform->TakeTypedText(),
                         app.platform->TakeMouseWheel());
-  SwitchScene(app);
-  app.scenes.manager->UpdateCurrent();
+  if (!AskToQuit(app)) {
+    SwitchScene(app);
+    app.scenes.manager->UpdateCurrent();
+  }
   app.platform->SetTextInput(app.input.frame.textInputWanted);
   const int fps = app.timing.pacer.CountFPS(1);
   if (scene::Scene* game = app.scenes.manager->Game()) game->SetFps(fps);

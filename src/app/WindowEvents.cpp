@@ -5,6 +5,24 @@
 
 namespace vh::app {
 
+namespace {
+
+// Escape ends the application at once from the menus; during a run or with
+// unsaved editing it asks first, and a second Escape while it asks quits.
+// While a dialog of the last frame was open it is the dialog's cancel.
+void OnEscape(AppState& app) {
+  if (app.input.frame.dialogOpen) return;
+  const scene::Scene* current =
+      app.scenes.manager ? app.scenes.manager->Get(app.scenes.globals.CurrentScene) : nullptr;
+  if (!app.quitQuestion && current != nullptr && current->AsksBeforeQuit()) {
+    app.quitQuestion.emplace(app.input.frame);
+    return;
+  }
+  app.platform->PostClose();
+}
+
+}  // namespace
+
 std::optional<int> HandleEvent(AppState& app, const platform::Event& event) {
   switch (event.type) {
     case platform::EventType::CloseRequested:
@@ -17,9 +35,7 @@ std::optional<int> HandleEvent(AppState& app, const platform::Event& event) {
       app.window.AppActive = 0;
       break;
     case platform::EventType::KeyDown:
-      // Escape ends the application from any screen, except while a dialog
-      // of the last frame was open: there it cancels the dialog.
-      if (event.value == platform::vk::kEscape && !app.input.frame.dialogOpen) app.platform->PostClose();
+      if (event.value == platform::vk::kEscape) OnEscape(app);
       break;
     case platform::EventType::MusicFinished:
       // The song ended: play it again from the start, so the music loops.

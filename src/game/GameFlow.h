@@ -54,7 +54,7 @@ class GameFlow {
   void Paused(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
   void Clear(FlowFrame& out);
   void ClearShow(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
-  void GameOver(const input::InputState& input, const FrameKeys& keys, FlowFrame& out);
+  void GameOver(input::InputState& input, const FrameKeys& keys, FlowFrame& out);
   void FadeOut(FlowFrame& out);
   void CountStillDrawing(const FlowFrame& out);
 

@@ -2,6 +2,8 @@
 // clear accounting and display, and the game over.
 #include "game/GameFlow.h"
 
+#include <algorithm>
+
 #include "input/FrameInput.h"
 #include "input/InputFilters.h"
 #include "objects/World.h"
@@ -107,10 +109,19 @@ void GameFlow::ClearShow(input::InputState& input, const FrameKeys& keys, FlowFr
   out.overlay.clearRate = progress_.clearRate;
 }
 
-// No edge filter here: a button still held from play ends the game over.
-void GameFlow::GameOver(const input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
+// The sign stays at least a second, and only a decide pressed while it
+// shows ends it: a button still held from play does not skip it unseen.
+void GameFlow::GameOver(input::InputState& input, const FrameKeys& keys, FlowFrame& out) {
   if (PauseOrHotKeys(keys, out)) return;
-  if ((input.buttons & input::kButtonDecide) != 0) {
+  if (subState_ == kEntering) {
+    waitCount_ = 0;
+    subState_ = kRunning;
+  }
+  input::FilterButtonEdges(input);
+  const int32_t oneSecond = std::clamp(stage_.settings.frameRate, stage::kMinFrameRate, stage::kMaxFrameRate);
+  if (waitCount_ < oneSecond) {
+    waitCount_ += 1;
+  } else if ((input.buttons & input::kButtonDecide) != 0) {
     out.sounds.push_back(base::SoundId::kDecide);
     out.requests.recordHighScore = true;
     nextScene_ = FlowScene::kTitle;

@@ -26,9 +26,10 @@ Viewport FitPicture(int outputWidth, int outputHeight) {
 }
 
 int ComfortableWindowScale(int usableWidth, int usableHeight) {
-  // Title bar and frame of a typical desktop.
-  constexpr int kDecorationWidth = 16;
-  constexpr int kDecorationHeight = 64;
+  // A typical title bar; the side frames of Linux desktops are a pixel or
+  // none, so a window as wide as the work area fits.
+  constexpr int kDecorationWidth = 0;
+  constexpr int kDecorationHeight = 30;
   const int byWidth = (usableWidth - kDecorationWidth) / kPictureWidth;
   const int byHeight = (usableHeight - kDecorationHeight) / kPictureHeight;
   return std::max(1, std::min(byWidth, byHeight));

@@ -11,6 +11,9 @@ class Scene {
   virtual void SetFps(int /*fps*/) {}
   // The program is about to close: keep what the user would lose.
   virtual void BeforeShutdown() {}
+  // Escape asks before it ends the program while this holds: a run under
+  // way, or editing not yet saved.
+  virtual bool AsksBeforeQuit() const { return false; }
 };
 
 }  // namespace vh::scene

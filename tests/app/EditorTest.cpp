@@ -24,6 +24,7 @@
 #include "editor/scene/EditScene.h"
 #include "stage/ConstructionConfig.h"
 #include "stage/StageFile.h"
+#include "RunWithEvents.h"
 #include "ScratchFolder.h"
 
 namespace vh::app {
@@ -185,6 +186,31 @@ TEST_F(Editor, PaintingKeepsOnePlayerStartAndTheSaveButtonWritesTheStage) {
   EXPECT_EQ(stage::FindPlayerStart(map), (stage::ChipPosition{0, 0})) << "pushed to the first free cell";
 }
 
+// Escape quits at once while the stage is as it was loaded; after a change
+// it asks first, and a second Escape quits with the stage kept in the
+// recovery file.
+TEST_F(Editor, EscapeAsksOnlyWithUnsavedChanges) {
+  for (const bool changed : {false, true}) {
+    SCOPED_TRACE(changed ? "changed" : "unchanged");
+    fs::remove(editor::RecoveryFile(root));
+    Script script;
+    script.Key(20, "Z");
+    if (changed) script.Click(30, PaletteEntry(kBlockA)).Click(40, MapCell(3, 5));
+    script.Key(50, "Escape").Key(60, "Escape");
+    Start(script);
+    if (!changed) {
+      EXPECT_FALSE(test::RunWithEvents(*app, 58));
+      EXPECT_FALSE(app->quitQuestion.has_value());
+    } else {
+      ASSERT_TRUE(test::RunWithEvents(*app, 55));
+      EXPECT_TRUE(app->quitQuestion.has_value());
+      EXPECT_FALSE(test::RunWithEvents(*app, 80));
+    }
+    Stop();
+    EXPECT_EQ(fs::exists(editor::RecoveryFile(root)), changed);
+  }
+}
+
 // A right-drag from (3, 2) to (2, 2) takes A and B as a 2 x 1 pen whose
 // first slot is the left cell; the fill from (1, 0) tiles it (A on odd
 // columns, B on even ones) over the empty cells; undo brings the map back
@@ -292,7 +318,8 @@ TEST_F(Editor, ATestPlayReturnsToTheEditorCentredOnThePlayer) {
 // start offers it, and taking the offer brings the painted block back.
 TEST_F(Editor, EscapeKeepsUnsavedWorkInTheRecoveryFile) {
   Script script;
-  script.Key(20, "Z").Click(30, PaletteEntry(kBlockA)).Click(40, MapCell(4, 4)).Key(50, "Escape");
+  // The first Escape asks, the second quits.
+  script.Key(20, "Z").Click(30, PaletteEntry(kBlockA)).Click(40, MapCell(4, 4)).Key(50, "Escape").Key(60, "Escape");
   std::ofstream(root / "escape.txt") << script.Text();
   const std::string command = std::string(VH_VORMHOLT) + " --headless --root " + root.string() + " --edit --script " +
                               (root / "escape.txt").string() + " > /dev/null 2>&1";

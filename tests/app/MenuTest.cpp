@@ -24,6 +24,7 @@
 #include "app/startup/ShutdownApp.h"
 #include "stage/ConstructionConfig.h"
 #include "stage/RecordTable.h"
+#include "RunWithEvents.h"
 #include "ScratchFolder.h"
 
 namespace vh::app {
@@ -188,6 +189,31 @@ TEST_F(Menus, ClearingAWorldOpensTheNextOne) {
   stage::ReadRecordTable(root / "user_data" / "Record.rec", stored);
   EXPECT_EQ(stored, app->run.record) << "the record file is written";
   EXPECT_EQ(app->scenes.manager->menuMemory.listRow, 0);
+}
+
+// Escape in a run asks first and the picture stands still meanwhile; cancel
+// goes back to the run, and a second Escape while it asks quits.
+TEST_F(Menus, EscapeMidRunAsksBeforeItQuits) {
+  BuildStage("通常1-1.stg3p432", "#P..............................");
+  Start("30 Z\n31\n70 Z\n71\n150 Escape\n151\n170 X\n171\n200 Escape\n201\n210 Escape\n211\n");
+  ASSERT_TRUE(test::RunWithEvents(*app, 152));
+  ASSERT_EQ(Current(), SceneId::kGame);
+  ASSERT_TRUE(app->quitQuestion.has_value());
+  const std::vector<uint32_t> asking = app->platform->LastFrame();
+  ASSERT_TRUE(test::RunWithEvents(*app, 168));
+  EXPECT_EQ(app->platform->LastFrame(), asking) << "the run stands still";
+  ASSERT_TRUE(test::RunWithEvents(*app, 175));
+  EXPECT_FALSE(app->quitQuestion.has_value()) << "cancel answers No";
+  EXPECT_NE(app->platform->LastFrame(), asking) << "the box is gone";
+  ASSERT_TRUE(test::RunWithEvents(*app, 205));
+  EXPECT_TRUE(app->quitQuestion.has_value());
+  EXPECT_FALSE(test::RunWithEvents(*app, 230)) << "the second Escape quits";
+}
+
+TEST_F(Menus, EscapeOnTheTitleQuitsAtOnce) {
+  Start("30 Escape\n31\n");
+  EXPECT_FALSE(test::RunWithEvents(*app, 60));
+  EXPECT_FALSE(app->quitQuestion.has_value());
 }
 
 TEST_F(Menus, AHellStageClearKeepsItsClearRate) {

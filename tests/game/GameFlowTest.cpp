@@ -241,17 +241,33 @@ TEST(GameFlow, LivesRunOutExceptInATestPlay) {
   }
 }
 
-TEST(GameFlow, GameOverGoesToTheTitleWithoutAFade) {
-  TestStage t;
-  FlowRun run(DeadlyFloor(t), RunMode{base::PlayMode::kNormal, false}, 1);
-  ASSERT_TRUE(run.Until(GameState::kGameOver));
-  const FlowFrame shown = run.Step();
-  EXPECT_EQ(shown.overlay.kind, OverlayKind::kGameOver);
-  const FlowFrame f = run.Step(0, kZ);
-  EXPECT_EQ(f.handOver.kind, HandOverKind::kImmediate);
-  EXPECT_EQ(f.handOver.scene, FlowScene::kTitle);
-  EXPECT_TRUE(f.requests.recordHighScore);
-  EXPECT_EQ(f.fade.kind, FadeKind::kNone);
+// The sign stays a second (60 frames at the stage's rate) whatever is
+// pressed, a decide still held from play never ends it, and a press after the
+// second goes to the title without a fade.
+TEST(GameFlow, TheGameOverSignStaysASecondAndWaitsForAFreshPress) {
+  for (const bool heldFromPlay : {false, true}) {
+    SCOPED_TRACE(heldFromPlay ? "held from play" : "pressed on the sign");
+    TestStage t;
+    FlowRun run(DeadlyFloor(t), RunMode{base::PlayMode::kNormal, false}, 1);
+    const uint16_t held = heldFromPlay ? kZ : 0;
+    ASSERT_TRUE(run.Until(GameState::kGameOver, 0, held));
+    for (int frame = 0; frame < 120; ++frame) {
+      const bool press = heldFromPlay || frame % 2 == 0;
+      const FlowFrame shown = run.Step(0, press ? kZ : 0);
+      if (!heldFromPlay && frame >= 60) {
+        EXPECT_EQ(shown.handOver.kind, HandOverKind::kImmediate) << "a press after the second, frame " << frame;
+        break;
+      }
+      ASSERT_EQ(shown.overlay.kind, OverlayKind::kGameOver) << frame;
+    }
+    if (!heldFromPlay) continue;
+    run.Step();
+    const FlowFrame f = run.Step(0, kZ);
+    EXPECT_EQ(f.handOver.kind, HandOverKind::kImmediate);
+    EXPECT_EQ(f.handOver.scene, FlowScene::kTitle);
+    EXPECT_TRUE(f.requests.recordHighScore);
+    EXPECT_EQ(f.fade.kind, FadeKind::kNone);
+  }
 }
 
 TEST(GameFlow, ClearWithoutClearItemsRatesZeroAndShowsUntilDecide) {

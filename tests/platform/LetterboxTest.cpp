@@ -44,12 +44,22 @@ TEST(Letterbox, OutputPositionsMapBackIntoThePicture) {
   }
 }
 
-TEST(Letterbox, ComfortableWindowScaleLeavesRoomForTheFrame) {
-  EXPECT_EQ(ComfortableWindowScale(1920, 1040), 2);
-  EXPECT_EQ(ComfortableWindowScale(1366, 728), 1);
-  EXPECT_EQ(ComfortableWindowScale(3840, 2100), 4);
-  EXPECT_EQ(ComfortableWindowScale(800, 500), 1);  // never below 1
-  EXPECT_EQ(ComfortableWindowScale(1300, 1000), 1);  // 2x would touch the edges
+TEST(Letterbox, ComfortableWindowScaleLeavesRoomForTheTitleBar) {
+  struct Case {
+    int width, height, scale;
+  };
+  const Case cases[] = {
+      {1280, 1024, 2},  // the whole screen of a 1280 x 1024 desktop
+      {1280, 990, 2},   // the same with a panel of 34 pixels
+      {1280, 960, 1},   // 2x would leave no room for the title bar
+      {1279, 1024, 1},  // nor fit across
+      {1920, 1040, 2},
+      {1366, 728, 1},
+      {3840, 2100, 4},
+      {800, 500, 1},  // never below 1
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ComfortableWindowScale(c.width, c.height), c.scale) << c.width << " x " << c.height;
 }
 
 }  // namespace

@@ -98,6 +98,10 @@ void EditScene::RunState() {
   }
 }
 
+bool EditScene::AsksBeforeQuit() const {
+  return StageFingerprint(ctx.stage, ctx.palette) != run_.files.savedFingerprint;
+}
+
 void EditScene::BeforeShutdown() {
   const stage::SaveResult saved = KeepUnsavedStage(run_.files, ctx.stage, ctx.palette, ctx.data.root,
                                                    run_.writeOptions);

@@ -59,6 +59,8 @@ class EditScene final : public scene::StateScene {
 
   // The program is closing: an unsaved stage goes to the recovery file.
   void BeforeShutdown() override;
+  // The stage differs from what was last saved or loaded.
+  bool AsksBeforeQuit() const override;
 
  protected:
   void Enter() override;

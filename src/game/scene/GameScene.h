@@ -50,6 +50,8 @@ class GameScene : public scene::Scene, private FlowDevices {
 
   void Update() override;
   void SetFps(int fps) override { fps_ = fps; }
+  // Every state of a run asks, but the game-over sign, which has ended it.
+  bool AsksBeforeQuit() const override { return host_.Flow().State() != GameState::kGameOver; }
 
  private:
   void EnterStage(const stage::StageSettings& settings, int32_t bestScore) override;
