@@ -19,9 +19,9 @@ struct LargeStage {
     // carry full pools; no cell holds a block, so a fill may reach them all.
     for (int y = 256; y < 512; ++y)
       for (int x = 0; x < 512; ++x) {
-        const int i = stage->map.IndexOf(x, y);
-        stage->map.SetChar(i, palette->entries[2].chara);
-        stage->map.SetItem(i, palette->entries[3].item, palette->messages[3]);
+        const int i = stage->map.Shape().IndexOf(x, y);
+        stage->map.Characters().Set(i, palette->entries[2].chara);
+        stage->map.Items().Set(i, palette->entries[3].item, palette->messages[3]);
       }
   }
   std::unique_ptr<stage::Palette> palette = std::make_unique<stage::Palette>();

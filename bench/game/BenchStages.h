@@ -70,19 +70,21 @@ inline stage::Stage EmptyStage(int width, int height) {
 inline stage::Stage TypicalStage() {
   stage::Stage s = EmptyStage(256, 32);
   stage::StageMap& m = s.map;
-  for (int x = 0; x < 256; ++x) m.Block(m.IndexOf(x, 31)) = Solid();
-  for (int x = 12; x < 256; x += 16) m.Block(m.IndexOf(x, 30)) = Solid();
+  const stage::GridShape& grid = m.Shape();
+  stage::CharacterCells& characters = m.Characters();
+  for (int x = 0; x < 256; ++x) m.Block(grid.IndexOf(x, 31)) = Solid();
+  for (int x = 12; x < 256; x += 16) m.Block(grid.IndexOf(x, 30)) = Solid();
   for (int x = 20; x < 250; x += 24)
-    for (int dx = 0; dx < 4; ++dx) m.Block(m.IndexOf(x + dx, 26)) = Solid();
-  m.SetChar(m.IndexOf(2, 30), PlayerDef());
+    for (int dx = 0; dx < 4; ++dx) m.Block(grid.IndexOf(x + dx, 26)) = Solid();
+  characters.Set(grid.IndexOf(2, 30), PlayerDef());
   int placed = 0;
   for (int x = 6; placed < 300; x = x + 1 < 256 ? x + 1 : 6)
     for (int y = 28; y <= 30 && placed < 300; ++y)
-      if (!m.HasChar(m.IndexOf(x, y)) && m.Block(m.IndexOf(x, y)).graphic == 0) {
-        m.SetChar(m.IndexOf(x, y), EnemyDef());
+      if (!characters.Has(grid.IndexOf(x, y)) && m.Block(grid.IndexOf(x, y)).graphic == 0) {
+        characters.Set(grid.IndexOf(x, y), EnemyDef());
         ++placed;
       }
-  for (int i = 0; i < 100; ++i) m.SetItem(m.IndexOf(5 + i * 2, 24 + i % 4), ClearItem(), {});
+  for (int i = 0; i < 100; ++i) m.Items().Set(grid.IndexOf(5 + i * 2, 24 + i % 4), ClearItem(), {});
   return s;
 }
 
@@ -91,11 +93,13 @@ inline stage::Stage TypicalStage() {
 inline stage::Stage CrowdedStage() {
   stage::Stage s = EmptyStage(512, 128);
   stage::StageMap& m = s.map;
-  for (int x = 0; x < 512; ++x) m.Block(m.IndexOf(x, 127)) = Solid();
-  m.SetChar(m.IndexOf(2, 126), PlayerDef());
+  const stage::GridShape& grid = m.Shape();
+  stage::CharacterCells& characters = m.Characters();
+  for (int x = 0; x < 512; ++x) m.Block(grid.IndexOf(x, 127)) = Solid();
+  characters.Set(grid.IndexOf(2, 126), PlayerDef());
   int placed = 0;
   for (int y = 0; y < 127 && placed < 50000; ++y)
-    for (int x = 64; x < 512 && placed < 50000; ++x, ++placed) m.SetChar(m.IndexOf(x, y), EnemyDef());
+    for (int x = 64; x < 512 && placed < 50000; ++x, ++placed) characters.Set(grid.IndexOf(x, y), EnemyDef());
   return s;
 }
 

@@ -58,13 +58,15 @@ inline stage::CharDef CrowdMember(int i) {
 inline stage::Stage AwakeCrowdStage() {
   stage::Stage s = EmptyStage(512, 512);
   stage::StageMap& m = s.map;
+  const stage::GridShape& grid = m.Shape();
+  stage::CharacterCells& characters = m.Characters();
   for (int y = 15; y < 512; y += 16)
-    for (int x = 0; x < 512; ++x) m.Block(m.IndexOf(x, y)) = Solid();
-  m.SetChar(m.IndexOf(256, 254), InvinciblePlayer());
-  m.SetChar(m.IndexOf(260, 254), CrowdMember(0));
+    for (int x = 0; x < 512; ++x) m.Block(grid.IndexOf(x, y)) = Solid();
+  characters.Set(grid.IndexOf(256, 254), InvinciblePlayer());
+  characters.Set(grid.IndexOf(260, 254), CrowdMember(0));
   for (int i = 1; i < 2000; ++i) {
     const int x = 3 + (i * 37) % 506, y = 16 * ((i * 13) % 32) + 14;
-    if (!m.HasChar(m.IndexOf(x, y))) m.SetChar(m.IndexOf(x, y), CrowdMember(i));
+    if (!characters.Has(grid.IndexOf(x, y))) characters.Set(grid.IndexOf(x, y), CrowdMember(i));
   }
   return s;
 }
@@ -98,11 +100,14 @@ inline stage::CharDef Target(int copies) {
 inline stage::Stage ShotScreenStage(int fountains, int shotsEach, int targets) {
   stage::Stage s = EmptyStage(32, 16);
   stage::StageMap& m = s.map;
-  for (int x = 0; x < 32; ++x) m.Block(m.IndexOf(x, 15)) = Solid();
-  m.SetChar(m.IndexOf(1, 14), InvinciblePlayer());
-  for (int i = 0; i < fountains; ++i) m.SetChar(m.IndexOf(2 + i % 18, 1 + (i / 18) % 6), ShotFountain(shotsEach, 2));
+  const stage::GridShape& grid = m.Shape();
+  stage::CharacterCells& characters = m.Characters();
+  for (int x = 0; x < 32; ++x) m.Block(grid.IndexOf(x, 15)) = Solid();
+  characters.Set(grid.IndexOf(1, 14), InvinciblePlayer());
+  for (int i = 0; i < fountains; ++i)
+    characters.Set(grid.IndexOf(2 + i % 18, 1 + (i / 18) % 6), ShotFountain(shotsEach, 2));
   for (int cell = 0; targets > 0; ++cell, targets -= 20)
-    m.SetChar(m.IndexOf(2 + cell % 18, 8 + (cell / 18) % 6), Target(targets < 20 ? targets : 20));
+    characters.Set(grid.IndexOf(2 + cell % 18, 8 + (cell / 18) % 6), Target(targets < 20 ? targets : 20));
   return s;
 }
 

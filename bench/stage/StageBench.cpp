@@ -35,7 +35,7 @@ std::unique_ptr<BigStage> MakeBigStage() {
   ResizeStageWidth(big->stage, big->palette, 512, kNoMemoryLimit);
   ResizeStageHeight(big->stage, big->palette, 512, kNoMemoryLimit);
   StageMap& map = big->stage.map;
-  for (int i = 0; i < map.CellCount(); i += 3) map.Block(i) = big->palette.entries[1 + i % 51].block;
+  for (int i = 0; i < map.Shape().CellCount(); i += 3) map.Block(i) = big->palette.entries[1 + i % 51].block;
   for (int n = 0; n < 20000; ++n) {
     CharDef enemy = big->palette.entries[2 + n % 60].chara;
     if (n % 2 == 0) {
@@ -44,13 +44,13 @@ std::unique_ptr<BigStage> MakeBigStage() {
       enemy.actions[5].actionType = 2;
       enemy.actions[5].useDuration = 7;
     }
-    map.SetChar(1 + n * 13, enemy);
+    map.Characters().Set(1 + n * 13, enemy);
   }
   const std::string message = std::string("A message of forty bytes, more or less.") + '\0';
   for (int n = 0; n < 5000; ++n) {
     ItemDef item = big->palette.entries[3 + n % 40].item;
     item.actions[1].actionType = 4;
-    map.SetItem(2 + n * 51, item, n % 5 == 0 ? std::string_view(message) : std::string_view());
+    map.Items().Set(2 + n * 51, item, n % 5 == 0 ? std::string_view(message) : std::string_view());
   }
   big->stage.undoMap = map;
   return big;
@@ -92,7 +92,7 @@ void BM_UndoSnapshot(benchmark::State& state) {
   const auto big = MakeBigStage();
   for (auto _ : state) {
     big->stage.undoMap = big->stage.map;
-    benchmark::DoNotOptimize(big->stage.undoMap.CellCount());
+    benchmark::DoNotOptimize(big->stage.undoMap.Shape().CellCount());
   }
 }
 BENCHMARK(BM_UndoSnapshot)->Unit(benchmark::kMillisecond);

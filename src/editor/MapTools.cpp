@@ -12,11 +12,13 @@ constexpr int kMaxFillDepth = 4999;
 
 int Wrap(int value, int size) { return (value % size + size) % size; }
 
-void WriteItem(stage::StageMap& map, int index, const PenSlot& slot) { map.SetItem(index, slot.item, slot.message); }
+void WriteItem(stage::StageMap& map, int index, const PenSlot& slot) {
+  map.Items().Set(index, slot.item, slot.message);
+}
 
 void PaintCell(stage::StageMap& map, const stage::Palette& palette, int x, int y, const PenSlot& slot, Layer layer,
                Parts parts) {
-  const int index = map.IndexOf(x, y);
+  const int index = map.Shape().IndexOf(x, y);
   switch (parts) {
     case Parts::kLayer:
       if (layer == Layer::kBlock) map.Block(index) = slot.block;
@@ -55,55 +57,58 @@ FillStep Neighbour(const FillStep& s, int direction, const Pen& pen) {
 
 void PlaceCharacter(stage::StageMap& map, const stage::Palette& palette, int x, int y,
                     const stage::CharDef& source) {
-  const int target = map.IndexOf(x, y);
+  const stage::GridShape& grid = map.Shape();
+  stage::CharacterCells& characters = map.Characters();
+  const int target = grid.IndexOf(x, y);
   const bool sourceIsPlayer = source.kind == stage::kCharPlayer;
-  if (map.Char(target).kind == stage::kCharPlayer && !sourceIsPlayer) {
+  if (characters.At(target).kind == stage::kCharPlayer && !sourceIsPlayer) {
     int free = 0;
-    for (int i = 0; i < map.CellCount(); ++i) {
-      if (i != target && map.Char(i).kind == stage::kCharNone) {
+    for (int i = 0; i < grid.CellCount(); ++i) {
+      if (i != target && characters.At(i).kind == stage::kCharNone) {
         free = i;
         break;
       }
     }
-    map.SetChar(free, palette.entries[1].chara);
+    characters.Set(free, palette.entries[1].chara);
   }
   if (sourceIsPlayer) {
     const stage::ChipPosition start = stage::FindPlayerStart(map);
-    const int at = map.IndexOf(start.x, start.y);
-    if (map.Char(at).kind == stage::kCharPlayer) {
+    const int at = grid.IndexOf(start.x, start.y);
+    if (characters.At(at).kind == stage::kCharPlayer) {
       stage::CharDef empty = palette.entries[0].chara;
       empty.graphic = 0;
-      map.SetChar(at, empty);
+      characters.Set(at, empty);
     }
   }
-  map.SetChar(target, source);
+  characters.Set(target, source);
 }
 
 void PaintPen(stage::StageMap& map, const stage::Palette& palette, const Pen& pen, int x, int y, Layer layer,
               Parts parts) {
   for (int row = 0; row < pen.height; ++row) {
-    if (y + row >= map.Height()) return;
+    if (y + row >= map.Shape().Height()) return;
     for (int column = 0; column < pen.width; ++column) {
-      if (x + column >= map.Width()) continue;
+      if (x + column >= map.Shape().Width()) continue;
       PaintCell(map, palette, x + column, y + row, pen.At(column, row), layer, parts);
     }
   }
 }
 
 bool FillBlocks(stage::StageMap& map, const Pen& pen, int x, int y) {
-  if (!map.Contains(x, y)) return false;
+  const stage::GridShape& grid = map.Shape();
+  if (!grid.Contains(x, y)) return false;
   std::vector<uint8_t> visited;
   try {
-    visited.assign(static_cast<size_t>(map.CellCount()), 0);
+    visited.assign(static_cast<size_t>(grid.CellCount()), 0);
   } catch (const std::bad_alloc&) {
     return false;
   }
-  const stage::BlockDef target = map.Block(map.IndexOf(x, y));
+  const stage::BlockDef target = map.Block(grid.IndexOf(x, y));
   std::vector<FillStep> stack{{x, y, 0, 0, 0, -1}};
   while (!stack.empty()) {
     FillStep& step = stack.back();
     if (step.next < 0) {
-      const int index = map.Contains(step.x, step.y) ? map.IndexOf(step.x, step.y) : -1;
+      const int index = grid.Contains(step.x, step.y) ? grid.IndexOf(step.x, step.y) : -1;
       if (step.depth > kMaxFillDepth || index < 0 || visited[static_cast<size_t>(index)] != 0 ||
           !(map.Block(index) == target)) {
         stack.pop_back();
@@ -124,8 +129,9 @@ bool FillBlocks(stage::StageMap& map, const Pen& pen, int x, int y) {
 }
 
 void FlipFacing(stage::StageMap& map, int x, int y) {
-  if (!map.Contains(x, y) || !map.HasChar(map.IndexOf(x, y))) return;
-  stage::CharDef& chara = map.MutableChar(map.IndexOf(x, y));
+  const stage::GridShape& grid = map.Shape();
+  if (!grid.Contains(x, y) || !map.Characters().Has(grid.IndexOf(x, y))) return;
+  stage::CharDef& chara = map.Characters().Mutable(grid.IndexOf(x, y));
   chara.facing = chara.facing == 0 ? 1 : 0;
 }
 

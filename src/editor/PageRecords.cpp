@@ -25,13 +25,13 @@ stage::BlockDef* ShownBlock(const PropertyPage& page, const PageTarget& target) 
 stage::CharDef* ShownChar(const PropertyPage& page, const PageTarget& target) {
   if (!ShowsLayer(page, target, Layer::kCharacter)) return nullptr;
   if (page.Mode() == PageMode::kEntry) return &EntryOf(page, target).chara;
-  return &target.map.MutableChar(page.Cell());
+  return &target.map.Characters().Mutable(page.Cell());
 }
 
 stage::ItemDef* ShownItem(const PropertyPage& page, const PageTarget& target) {
   if (!ShowsLayer(page, target, Layer::kItem)) return nullptr;
   if (page.Mode() == PageMode::kEntry) return &EntryOf(page, target).item;
-  return &target.map.MutableItem(page.Cell());
+  return &target.map.Items().Mutable(page.Cell());
 }
 
 stage::ActionDef* ShownAction(const PropertyPage& page, const PageTarget& target) {
@@ -51,13 +51,13 @@ int ShownActionOwnerKind(const PropertyPage& page, const PageTarget& target) {
 std::string_view ShownMessage(const PropertyPage& page, const PageTarget& target) {
   if (!ShowsLayer(page, target, Layer::kItem)) return {};
   if (page.Mode() == PageMode::kEntry) return target.palette.messages[static_cast<std::size_t>(page.Entry())];
-  return target.map.Message(page.Cell());
+  return target.map.Items().Message(page.Cell());
 }
 
 void StoreShownMessage(const PropertyPage& page, const PageTarget& target, std::string_view message) {
   if (!ShowsLayer(page, target, Layer::kItem)) return;
   if (page.Mode() == PageMode::kEntry) stage::SetEntryMessage(target.palette, page.Entry(), message);
-  else target.map.SetMessage(page.Cell(), message);
+  else target.map.Items().SetMessage(page.Cell(), message);
 }
 
 void StoreShownItem(const PropertyPage& page, const PageTarget& target, const stage::ItemDef& item,
@@ -67,7 +67,7 @@ void StoreShownItem(const PropertyPage& page, const PageTarget& target, const st
     EntryOf(page, target).item = item;
     stage::SetEntryMessage(target.palette, page.Entry(), message);
   } else {
-    target.map.SetItem(page.Cell(), item, message);
+    target.map.Items().Set(page.Cell(), item, message);
   }
 }
 

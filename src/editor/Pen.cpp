@@ -55,14 +55,14 @@ void CopyRectangle(Pen& pen, const stage::StageMap& map, stage::ChipPosition sta
   for (int row = 0; row < rows.length; ++row) {
     for (int column = 0; column < columns.length; ++column) {
       const int x = columns.first + column, y = rows.first + row;
-      if (!map.Contains(x, y)) continue;
-      const int index = map.IndexOf(x, y);
+      if (!map.Shape().Contains(x, y)) continue;
+      const int index = map.Shape().IndexOf(x, y);
       PenSlot& slot = pen.At(column, row);
       if (Takes(parts, layer, Layer::kBlock)) slot.block = map.Block(index);
-      if (Takes(parts, layer, Layer::kCharacter)) slot.chara = map.Char(index);
+      if (Takes(parts, layer, Layer::kCharacter)) slot.chara = map.Characters().At(index);
       if (Takes(parts, layer, Layer::kItem)) {
-        slot.item = map.Item(index);
-        slot.message = std::string(map.Message(index));
+        slot.item = map.Items().At(index);
+        slot.message = std::string(map.Items().Message(index));
       }
     }
   }

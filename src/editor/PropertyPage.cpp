@@ -22,11 +22,11 @@ Layer NextLayer(Layer layer) {
 }  // namespace
 
 bool CellHolds(const stage::StageMap& map, int cell, Layer layer) {
-  if (cell < 0 || cell >= map.CellCount()) return false;
+  if (cell < 0 || cell >= map.Shape().CellCount()) return false;
   switch (layer) {
     case Layer::kBlock: return map.Block(cell).graphic != 0;
-    case Layer::kCharacter: return map.HasChar(cell);
-    case Layer::kItem: return map.HasItem(cell);
+    case Layer::kCharacter: return map.Characters().Has(cell);
+    case Layer::kItem: return map.Items().Has(cell);
   }
   return false;
 }

@@ -27,9 +27,9 @@ bool PlaySession::SetStage(const stage::Stage& stage, input::StepInput input) {
   state_.world.units = objects::Units::FromSettings(stage.settings);
   state_.world.objectCompat = mode_.objectCompat;
   const stage::StageMap& map = stage.map;
-  const int width = map.Width(), rows = map.Height();
+  const int width = map.Shape().Width(), rows = map.Shape().Height();
   try {
-    state_.world.blocks.Reset(2 * width, rows + 20, map.Shift() + 1);
+    state_.world.blocks.Reset(2 * width, rows + 20, map.Shape().Shift() + 1);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -37,7 +37,7 @@ bool PlaySession::SetStage(const stage::Stage& stage, input::StepInput input) {
   CopyBlocks(state_.world.blocks, map);
 
   const stage::ChipPosition start = stage::FindPlayerStart(map);
-  const stage::CharDef& playerDef = map.Char(map.IndexOf(start.x, start.y));
+  const stage::CharDef& playerDef = map.Characters().At(map.Shape().IndexOf(start.x, start.y));
   objects::InitPlayer(state_.player, state_.world, state_.nextCharacterId++, playerDef, start.x, start.y, input);
   CentreCamera(state_.world, state_.player);
 

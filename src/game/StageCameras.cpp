@@ -65,10 +65,10 @@ void SetUpCameras(objects::World& world, const stage::StageSettings& s, int widt
 }
 
 void CopyBlocks(objects::BlockMap& blocks, const stage::StageMap& map) {
-  const int margin = map.Width() / 2;
-  for (int row = 0; row < map.Height(); ++row)
-    for (int col = 0; col < map.Width(); ++col) {
-      stage::BlockDef block = map.Block(map.IndexOf(col, row));
+  const int margin = map.Shape().Width() / 2;
+  for (int row = 0; row < map.Shape().Height(); ++row)
+    for (int col = 0; col < map.Shape().Width(); ++col) {
+      stage::BlockDef block = map.Block(map.Shape().IndexOf(col, row));
       BlockMap::SetAppearMask(block, BlockMap::MaskOfFlag(block.appearFlag));
       blocks.Set(blocks.IndexOf(col + margin, row + objects::kMarginRows), block);
     }

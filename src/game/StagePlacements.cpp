@@ -63,18 +63,19 @@ objects::Enemy* StagePlacements::CreateCharacters(const stage::CharDef& placed, 
 
 StagePlacements::Placed StagePlacements::CreatePlacements(const stage::StageMap& map) {
   Placed placed;
+  const stage::GridShape& grid = map.Shape();
+  const stage::ItemCells& stageItems = map.Items();
   const auto create = [&](const stage::CharDef& chara, int col, int row, const objects::Item* item) {
-    if (objects::Enemy* e = CreateCharacters(chara, col, row, item))
-      placed.emplace_back(map.IndexOf(col, row), e);
+    if (objects::Enemy* e = CreateCharacters(chara, col, row, item)) placed.emplace_back(grid.IndexOf(col, row), e);
   };
-  for (int row = 0; row < map.Height(); ++row)
-    for (int col = 0; col < map.Width(); ++col) {
-      const int index = map.IndexOf(col, row);
-      const stage::CharDef& chara = map.Char(index);
+  for (int row = 0; row < grid.Height(); ++row)
+    for (int col = 0; col < grid.Width(); ++col) {
+      const int index = grid.IndexOf(col, row);
+      const stage::CharDef& chara = map.Characters().At(index);
       const bool hasCharacter = chara.kind == stage::kCharEnemy && chara.graphic != 0;
-      if (map.HasItem(index)) {
+      if (stageItems.Has(index)) {
         objects::Item item;
-        objects::InitItem(item, nextItemId++, map.Item(index), map.Message(index), 0);
+        objects::InitItem(item, nextItemId++, stageItems.At(index), stageItems.Message(index), 0);
         if (hasCharacter) {
           create(chara, col, row, &item);
         } else {
@@ -90,11 +91,13 @@ StagePlacements::Placed StagePlacements::CreatePlacements(const stage::StageMap&
 
 void StagePlacements::SetUpRiders(const stage::StageMap& map, const Placed& placed) {
   const uint32_t flags = world.activeFlagMask;
-  for (int row = 0; row + 1 < map.Height(); ++row)
-    for (int col = 0; col < map.Width(); ++col) {
-      const int upperIndex = map.IndexOf(col, row), lowerIndex = map.IndexOf(col, row + 1);
-      const stage::CharDef& upper = map.Char(upperIndex);
-      if (!RidingPair(upper, map.Char(lowerIndex), flags)) continue;
+  const stage::GridShape& grid = map.Shape();
+  const stage::CharacterCells& characters = map.Characters();
+  for (int row = 0; row + 1 < grid.Height(); ++row)
+    for (int col = 0; col < grid.Width(); ++col) {
+      const int upperIndex = grid.IndexOf(col, row), lowerIndex = grid.IndexOf(col, row + 1);
+      const stage::CharDef& upper = characters.At(upperIndex);
+      if (!RidingPair(upper, characters.At(lowerIndex), flags)) continue;
       const objects::Enemy* platform = PlacedAt(placed, lowerIndex);
       if (platform == nullptr) continue;
       if (upper.kind == stage::kCharPlayer) {

@@ -174,7 +174,8 @@ void BoundItem(ItemDef& item) {
 }
 
 std::string Where(const char* what, const StageMap& map, int index) {
-  return std::string(what) + " at " + std::to_string(map.ColumnOf(index)) + "," + std::to_string(map.RowOf(index)) +
+  const GridShape& grid = map.Shape();
+  return std::string(what) + " at " + std::to_string(grid.ColumnOf(index)) + "," + std::to_string(grid.RowOf(index)) +
          ": ";
 }
 
@@ -213,12 +214,12 @@ std::string MapFault(const StageMap& map) {
     if (std::string fault = BlockFault(blocks[i]); !fault.empty())
       return Where("block", map, static_cast<int>(i)) + fault;
   std::string found;
-  map.ForEachCharacter([&](int index, const CharDef& chara) {
+  map.Characters().ForEach([&](int index, const CharDef& chara) {
     if (found.empty())
       if (std::string fault = CharFault(chara); !fault.empty()) found = Where("character", map, index) + fault;
   });
   if (!found.empty()) return found;
-  map.ForEachItem([&](int index, const ItemDef& item, std::string_view) {
+  map.Items().ForEach([&](int index, const ItemDef& item, std::string_view) {
     if (found.empty())
       if (std::string fault = ItemFault(item); !fault.empty()) found = Where("item", map, index) + fault;
   });
@@ -246,16 +247,18 @@ void BoundDefinitions(StageMap& map) {
   for (BlockDef& block : map.Blocks()) Clamp(block, kBlockRules);
   std::vector<int> emptyChars;
   std::vector<int> emptyItems;
-  map.ForEachCharacter([&](int index, const CharDef& chara) {
+  map.Characters().ForEach([&](int index, const CharDef& chara) {
     if (chara.graphic == 0) emptyChars.push_back(index);
   });
-  map.ForEachItem([&](int index, const ItemDef& item, std::string_view) {
+  map.Items().ForEach([&](int index, const ItemDef& item, std::string_view) {
     if (item.graphic == 0) emptyItems.push_back(index);
   });
-  for (int index : emptyChars) map.ClearChar(index);
-  for (int index : emptyItems) map.ClearItem(index);
-  map.ForEachCharacter([&](int index, const CharDef&) { BoundChar(map.MutableChar(index)); });
-  map.ForEachItem([&](int index, const ItemDef&, std::string_view) { BoundItem(map.MutableItem(index)); });
+  CharacterCells& characters = map.Characters();
+  ItemCells& items = map.Items();
+  for (int index : emptyChars) characters.Clear(index);
+  for (int index : emptyItems) items.Clear(index);
+  characters.ForEach([&](int index, const CharDef&) { BoundChar(characters.Mutable(index)); });
+  items.ForEach([&](int index, const ItemDef&, std::string_view) { BoundItem(items.Mutable(index)); });
 }
 
 }  // namespace vh::stage

@@ -167,11 +167,11 @@ void ConvertItem(const OlderItem& older, ItemDef& item) {
 void ConvertBlock(const BlockDef& older, BlockDef& block) { std::memcpy(&block, &older, 12); }
 
 void ConvertMapCells(const OlderMap& older, StageMap& map) {
-  for (int i = 0; i < map.CellCount(); ++i) ConvertBlock(older.blocks[i], map.Block(i));
-  for (const auto& [index, chara] : older.chars) ConvertChar(chara, map.MutableChar(index));
+  for (int i = 0; i < map.Shape().CellCount(); ++i) ConvertBlock(older.blocks[i], map.Block(i));
+  for (const auto& [index, chara] : older.chars) ConvertChar(chara, map.Characters().Mutable(index));
   for (const auto& [index, item] : older.items) {
-    ConvertItem(item, map.MutableItem(index));
-    map.SetMessage(index, item.message);
+    ConvertItem(item, map.Items().Mutable(index));
+    map.Items().SetMessage(index, item.message);
   }
 }
 
@@ -237,8 +237,9 @@ void Convert(const OlderFile& file, const Palette& defaultPalette, bool forEdito
   StageMap& map = stage.map;
   map.Reset(s.widthChips, kOlderRows);
   ConvertMapCells(file.map, map);
-  map.ForEachCharacter([&](int index, const CharDef&) {
-    CharDef& chara = map.MutableChar(index);
+  CharacterCells& characters = map.Characters();
+  characters.ForEach([&](int index, const CharDef&) {
+    CharDef& chara = characters.Mutable(index);
     chara.kind = KindOfGraphic(chara.graphic);
   });
   // Fields the older records lack get their defaults; converting again puts
@@ -255,8 +256,8 @@ void Convert(const OlderFile& file, const Palette& defaultPalette, bool forEdito
   }
 
   for (BlockDef& block : map.Blocks()) RemapBlock(block);
-  map.ForEachCharacter([&](int index, const CharDef&) { RemapChar(map.MutableChar(index)); });
-  map.ForEachItem([&](int index, const ItemDef&, std::string_view) { RemapItem(map.MutableItem(index)); });
+  characters.ForEach([&](int index, const CharDef&) { RemapChar(characters.Mutable(index)); });
+  map.Items().ForEach([&](int index, const ItemDef&, std::string_view) { RemapItem(map.Items().Mutable(index)); });
   for (CellRecord& entry : palette.entries) {
     RemapBlock(entry.block);
     RemapChar(entry.chara);

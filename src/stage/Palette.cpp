@@ -75,10 +75,10 @@ void ApplyPaletteDefaults(Palette& palette, bool placedOnly) {
 }
 
 void ApplyPaletteDefaults(StageMap& map, bool placedOnly) {
-  for (int i = 0; i < map.CellCount(); ++i) {
+  for (int i = 0; i < map.Shape().CellCount(); ++i) {
     ApplyBlockDefaults(map.Block(i));
-    if (!placedOnly || map.HasChar(i)) ApplyCharDefaults(map.MutableChar(i));
-    if (!placedOnly || map.HasItem(i)) ApplyItemDefaults(map.MutableItem(i));
+    if (!placedOnly || map.Characters().Has(i)) ApplyCharDefaults(map.Characters().Mutable(i));
+    if (!placedOnly || map.Items().Has(i)) ApplyItemDefaults(map.Items().Mutable(i));
   }
 }
 

@@ -12,7 +12,7 @@ void PutPlayerStart(StageMap& map, const Palette& palette, int x, int y) {
   CharDef chara = palette.entries[kPlayerEntry].chara;
   chara.facing = 1;
   chara.kind = kCharPlayer;
-  map.SetChar(map.IndexOf(x, y), chara);
+  map.Characters().Set(map.Shape().IndexOf(x, y), chara);
 }
 
 // Moves the player start to (0, 0) when it lies outside the new size.
@@ -20,11 +20,11 @@ void KeepPlayerStartInside(Stage& stage, const Palette& palette, int newWidth, i
   const ChipPosition start = FindPlayerStart(stage.map);
   if (start.x < newWidth && start.y < newHeight) return;
   StageMap& map = stage.map;
-  map.ClearChar(map.IndexOf(start.x, start.y));
+  map.Characters().Clear(map.Shape().IndexOf(start.x, start.y));
   CharDef chara = palette.entries[kPlayerEntry].chara;
   chara.graphic = 1;
   chara.kind = kCharPlayer;
-  map.SetChar(0, chara);
+  map.Characters().Set(0, chara);
 }
 
 void LowerLimit(int32_t& limit, int edge) {
@@ -46,31 +46,33 @@ void NewStage(Stage& stage, const Palette& palette) {
 void ClearMapDefault(Stage& stage, const Palette& palette) {
   StageMap& map = stage.map;
   map.ZeroAll();
-  const int width = map.Width();
-  const int height = map.Height();
+  const GridShape& grid = map.Shape();
+  const int width = grid.Width();
+  const int height = grid.Height();
   if (width == 0) return;
   PutPlayerStart(map, palette, 1, height - 2);
   const BlockDef& wall = palette.entries[kPlayerEntry].block;
-  for (int x = 0; x < width; ++x) map.Block(map.IndexOf(x, height - 1)) = wall;
+  for (int x = 0; x < width; ++x) map.Block(grid.IndexOf(x, height - 1)) = wall;
   for (int y = 0; y < height; ++y) {
-    map.Block(map.IndexOf(0, y)) = wall;
-    map.Block(map.IndexOf(width - 1, y)) = wall;
+    map.Block(grid.IndexOf(0, y)) = wall;
+    map.Block(grid.IndexOf(width - 1, y)) = wall;
   }
 }
 
 void ClearMap(Stage& stage, const Palette& palette) {
   stage.map.ZeroAll();
-  if (stage.map.CellCount() > 0) PutPlayerStart(stage.map, palette, 0, 0);
+  if (stage.map.Shape().CellCount() > 0) PutPlayerStart(stage.map, palette, 0, 0);
 }
 
 ChipPosition FindPlayerStart(const StageMap& map) {
   ChipPosition found;
   int lastRow = -1;
-  map.ForEachCharacter([&](int index, const CharDef& chara) {
-    const int row = map.RowOf(index);
+  const GridShape& grid = map.Shape();
+  map.Characters().ForEach([&](int index, const CharDef& chara) {
+    const int row = grid.RowOf(index);
     if (chara.kind == kCharPlayer && row != lastRow) {
       lastRow = row;
-      found = {map.ColumnOf(index), row};
+      found = {grid.ColumnOf(index), row};
     }
   });
   return found;

@@ -31,16 +31,16 @@ bool ReadPosition(ByteReader& in, const StageMap& map, int& index, const char* w
   uint16_t x = 0;
   uint16_t y = 0;
   if (!in.U16(x, what) || !in.U16(y, what)) return false;
-  if (!map.Contains(x, y))
+  if (!map.Shape().Contains(x, y))
     return in.Fail(std::string(what) + " at " + std::to_string(x) + "," + std::to_string(y) +
                    " lies outside the map");
-  index = map.IndexOf(x, y);
+  index = map.Shape().IndexOf(x, y);
   return true;
 }
 
 bool ReadCount(ByteReader& in, const StageMap& map, int32_t& count, const char* what) {
   if (!in.I32(count, what)) return false;
-  if (count < 0 || count > map.CellCount())
+  if (count < 0 || count > map.Shape().CellCount())
     return in.Fail(std::string(what) + " " + std::to_string(count) + " does not fit the map");
   return true;
 }
@@ -49,48 +49,48 @@ bool ReadPlacements(ByteReader& in, LoadedStage& out, const std::atomic<bool>* c
   StageMap& map = out.stage.map;
   int32_t count = 0;
   if (!ReadCount(in, map, count, "character count")) return false;
-  map.ReserveCharacters(static_cast<std::size_t>(std::min<int64_t>(count, in.Remaining() / kSmallestCharPlacement)));
+  map.Characters().Reserve(static_cast<std::size_t>(std::min<int64_t>(count, in.Remaining() / kSmallestCharPlacement)));
   CharDef chara;
   for (int32_t i = 0; i < count; ++i) {
     if (i % kCancelCheckInterval == 0 && Cancelled(cancel)) return in.Fail("cancelled");
     int index = 0;
     if (!ReadPosition(in, map, index, "a character")) return false;
-    if (map.Char(index) != CharDef{}) return in.Fail("two characters on one cell");
+    if (map.Characters().At(index) != CharDef{}) return in.Fail("two characters on one cell");
     if (!ReadCharRecord(in, chara, out.fileVersion)) return false;
-    map.SetChar(index, chara);
+    map.Characters().Set(index, chara);
   }
   if (!ReadCount(in, map, count, "item count")) return false;
-  map.ReserveItems(static_cast<std::size_t>(std::min<int64_t>(count, in.Remaining() / kSmallestItemPlacement)));
+  map.Items().Reserve(static_cast<std::size_t>(std::min<int64_t>(count, in.Remaining() / kSmallestItemPlacement)));
   ItemDef item;
   std::string message;
   for (int32_t i = 0; i < count; ++i) {
     if (i % kCancelCheckInterval == 0 && Cancelled(cancel)) return in.Fail("cancelled");
     int index = 0;
     if (!ReadPosition(in, map, index, "an item")) return false;
-    if (map.Item(index) != ItemDef{}) return in.Fail("two items on one cell");
+    if (map.Items().At(index) != ItemDef{}) return in.Fail("two items on one cell");
     if (!ReadItemRecord(in, item, message)) return false;
-    map.SetItem(index, item, message);
+    map.Items().Set(index, item, message);
   }
   return true;
 }
 
 void WritePlacements(ByteWriter& out, const StageMap& map) {
   int32_t count = 0;
-  map.ForEachCharacter([&](int, const CharDef& c) { count += c.graphic != 0 ? 1 : 0; });
+  map.Characters().ForEach([&](int, const CharDef& c) { count += c.graphic != 0 ? 1 : 0; });
   out.I32(count);
-  map.ForEachCharacter([&](int index, const CharDef& c) {
+  map.Characters().ForEach([&](int index, const CharDef& c) {
     if (c.graphic == 0) return;
-    out.U16(static_cast<uint16_t>(map.ColumnOf(index)));
-    out.U16(static_cast<uint16_t>(map.RowOf(index)));
+    out.U16(static_cast<uint16_t>(map.Shape().ColumnOf(index)));
+    out.U16(static_cast<uint16_t>(map.Shape().RowOf(index)));
     WriteCharRecord(out, c);
   });
   count = 0;
-  map.ForEachItem([&](int, const ItemDef& item, std::string_view) { count += item.graphic != 0 ? 1 : 0; });
+  map.Items().ForEach([&](int, const ItemDef& item, std::string_view) { count += item.graphic != 0 ? 1 : 0; });
   out.I32(count);
-  map.ForEachItem([&](int index, const ItemDef& item, std::string_view message) {
+  map.Items().ForEach([&](int index, const ItemDef& item, std::string_view message) {
     if (item.graphic == 0) return;
-    out.U16(static_cast<uint16_t>(map.ColumnOf(index)));
-    out.U16(static_cast<uint16_t>(map.RowOf(index)));
+    out.U16(static_cast<uint16_t>(map.Shape().ColumnOf(index)));
+    out.U16(static_cast<uint16_t>(map.Shape().RowOf(index)));
     WriteItemRecord(out, item, message);
   });
 }

@@ -2,22 +2,21 @@
 //
 // Each cell is logically a whole CellRecord: a block, a character and an item
 // with its message. Storing 808 bytes per cell would make a 512 x 512 grid
-// over 200 MB, so only the 16-byte blocks are dense; characters and items live
-// in pools and a cell refers to its own pool slot. A cell without a stored
-// character or item reads as an all-zero record. Cells are addressed by index
-// x + (y << Shift()), so scanning indices in order is the row order (rows from
-// the top, cells from the left) that files and the game rely on.
+// over 200 MB, so only the 16-byte blocks are dense; characters and items are
+// kept by their own parts, for the cells that hold one. Cells are addressed by
+// the index of Shape().
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/RangeFallbacks.h"
+#include "stage/CellFallbacks.h"
+#include "stage/CharacterCells.h"
 #include "stage/Definitions.h"
+#include "stage/GridShape.h"
+#include "stage/ItemCells.h"
 
 namespace vh::stage {
 
@@ -27,49 +26,25 @@ class StageMap {
   // be a power of two (or both sizes 0 for an empty grid).
   void Reset(int widthChips, int heightChips);
   void Release() { Reset(0, 0); }
-  void ZeroAll();
+  void ZeroAll() { Reset(shape_.Width(), shape_.Height()); }
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  int Shift() const { return shift_; }
-  int CellCount() const { return width_ * height_; }
-  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
-  int IndexOf(int x, int y) const { return x + (y << shift_); }
-  int ColumnOf(int index) const { return index & (width_ - 1); }
-  int RowOf(int index) const { return index >> shift_; }
+  const GridShape& Shape() const { return shape_; }
 
   // Any index outside the grid uses cell 0 instead, or a blank stand-in when
-  // the grid is empty; each such use is noted in Fallbacks().
+  // the grid is empty; each such use is noted where the map reports. The
+  // characters and items answer the same way.
   const BlockDef& Block(int index) const;
   BlockDef& Block(int index);
-
-  const CharDef& Char(int index) const;
-  bool HasChar(int index) const { return Char(index).graphic != 0; }
-  CharDef& MutableChar(int index);
-  void SetChar(int index, const CharDef& chara);
-  void ClearChar(int index);
-
-  const ItemDef& Item(int index) const;
-  bool HasItem(int index) const { return Item(index).graphic != 0; }
-  // The message bytes including their NUL; empty when the item has none.
-  std::string_view Message(int index) const;
-  // Fields other than messageLength may be changed through the reference.
-  ItemDef& MutableItem(int index);
-  void SetItem(int index, const ItemDef& item, std::string_view message);
-  void SetMessage(int index, std::string_view message);
-  void ClearItem(int index);
-
   // All blocks in index order (row order), for whole-grid copies.
   std::span<BlockDef> Blocks() { return blocks_; }
   std::span<const BlockDef> Blocks() const { return blocks_; }
 
-  // Room for this many stored characters / items, so a reader that knows its
-  // counts does not grow the pools step by step.
-  void ReserveCharacters(std::size_t count) { charPool_.reserve(count); }
-  void ReserveItems(std::size_t count) { itemPool_.reserve(count); }
+  CharacterCells& Characters() { return characters_; }
+  const CharacterCells& Characters() const { return characters_; }
+  ItemCells& Items() { return items_; }
+  const ItemCells& Items() const { return items_; }
 
   CellRecord Cell(int index) const;
-  void ClearCell(int index);
 
   // Changes the width, keeping every kept cell's column and row; cells right
   // of a smaller width are dropped, cells of a larger width start empty.
@@ -77,32 +52,13 @@ class StageMap {
   // Changes the height, keeping the top rows.
   void ResizeHeight(int newHeight);
 
-  // Visits every stored character / item record in row order:
-  // f(index, const CharDef&) and f(index, const ItemDef&, std::string_view message).
-  // A stored record may have graphic 0 (a cell can keep bytes without holding
-  // an object); callers that want placed objects test the graphic.
-  template <class F>
-  void ForEachCharacter(F&& f) const {
-    for (std::size_t i = 0; i < charSlots_.size(); ++i)
-      if (charSlots_[i] != 0) f(static_cast<int>(i), charPool_[charSlots_[i] - 1]);
-  }
-  template <class F>
-  void ForEachItem(F&& f) const {
-    for (std::size_t i = 0; i < itemSlots_.size(); ++i)
-      if (itemSlots_[i] != 0) {
-        const ItemCell& cell = itemPool_[itemSlots_[i] - 1];
-        f(static_cast<int>(i), cell.def, std::string_view(cell.message));
-      }
-  }
-
   // Bytes held by the grid, for the memory budget.
   std::size_t MemoryBytes() const;
 
   // Where out-of-range indexes are noted: the application's counter once one
   // is given (copies of the map keep reporting to it), until then a counter
   // of the map's own.
-  void ReportFallbacksTo(base::RangeFallbacks& fallbacks) { fallbacks_ = &fallbacks; }
-  base::RangeFallbacks& Fallbacks() const { return fallbacks_ != nullptr ? *fallbacks_ : ownFallbacks_; }
+  void ReportFallbacksTo(base::RangeFallbacks& fallbacks);
   // Takes other's size and cells; this map keeps reporting where it did.
   void ReplaceCells(StageMap&& other);
 
@@ -110,34 +66,15 @@ class StageMap {
   friend bool operator==(const StageMap& a, const StageMap& b);
 
  private:
-  struct ItemCell {
-    ItemDef def;
-    std::string message;
-  };
+  // Moves every cell that `shape` holds to its place in it; the rest are dropped.
+  void Regrid(const GridShape& shape);
 
-  int Checked(int index) const;
-  void NoteEmpty() const { Fallbacks().Note("an empty stage map"); }
-  uint32_t AllocChar();
-  uint32_t AllocItem();
-  void FreeChar(uint32_t slot);
-  void FreeItem(uint32_t slot);
-
-  int width_ = 0;
-  int height_ = 0;
-  int shift_ = 0;
+  GridShape shape_;
   std::vector<BlockDef> blocks_;
-  std::vector<uint32_t> charSlots_;  // 0 = none, else pool index + 1
-  std::vector<uint32_t> itemSlots_;
-  std::vector<CharDef> charPool_;
-  std::vector<ItemCell> itemPool_;
-  std::vector<uint32_t> freeChars_;
-  std::vector<uint32_t> freeItems_;
-  // Stand-ins for an index into an empty grid.
-  BlockDef scratchBlock_{};
-  CharDef scratchChar_{};
-  ItemCell scratchItem_{};
-  base::RangeFallbacks* fallbacks_ = nullptr;
-  mutable base::RangeFallbacks ownFallbacks_;
+  CharacterCells characters_;
+  ItemCells items_;
+  BlockDef scratchBlock_{};  // the stand-in for an index into an empty grid
+  CellFallbacks fallbacks_;
 };
 
 }  // namespace vh::stage

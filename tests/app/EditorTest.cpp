@@ -125,8 +125,8 @@ class Editor : public ::testing::Test {
   EditScene& Scene() const { return dynamic_cast<EditScene&>(*app->scenes.manager->Get(SceneId::kEdit)); }
   const stage::StageMap& Map() const { return app->run.stage.map; }
   const stage::CellRecord& Entry(int entry) const { return app->run.palette.entries[static_cast<size_t>(entry)]; }
-  int BlockAt(int x, int y) const { return Map().Block(Map().IndexOf(x, y)).graphic; }
-  int CharAt(int x, int y) const { return Map().Char(Map().IndexOf(x, y)).graphic; }
+  int BlockAt(int x, int y) const { return Map().Block(Map().Shape().IndexOf(x, y)).graphic; }
+  int CharAt(int x, int y) const { return Map().Characters().At(Map().Shape().IndexOf(x, y)).graphic; }
   int SoundsPlayed(base::SoundId soundId, uint64_t from) const {
     int count = 0;
     for (const sound::SoundPlay& play : app->sound->Plays()) count += play.soundId == soundId && play.frame >= from;
@@ -179,10 +179,10 @@ TEST_F(Editor, PaintingKeepsOnePlayerStartAndTheSaveButtonWritesTheStage) {
   const stage::LoadedStage saved = Load(file);
   const stage::StageMap& map = saved.stage.map;
   const int blockA = Entry(kBlockA).block.graphic;
-  EXPECT_EQ(map.Block(map.IndexOf(3, 5)).graphic, blockA);
-  EXPECT_EQ(map.Block(map.IndexOf(4, 5)).graphic, blockA);
-  EXPECT_EQ(map.Block(map.IndexOf(5, 5)).graphic, 0);
-  EXPECT_EQ(map.Char(map.IndexOf(6, 3)).graphic, Entry(kEnemy).chara.graphic);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(3, 5)).graphic, blockA);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(4, 5)).graphic, blockA);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(5, 5)).graphic, 0);
+  EXPECT_EQ(map.Characters().At(map.Shape().IndexOf(6, 3)).graphic, Entry(kEnemy).chara.graphic);
   EXPECT_EQ(stage::FindPlayerStart(map), (stage::ChipPosition{0, 0})) << "pushed to the first free cell";
 }
 
@@ -266,7 +266,7 @@ TEST_F(Editor, SettingsDialogsStepKeepAndCancel) {
   EXPECT_EQ(app->run.stage.settings.timeLimit, 10);
   RunTo(85);
   EXPECT_EQ(app->run.stage.settings.widthChips, 64);
-  EXPECT_EQ(Map().Width(), 64);
+  EXPECT_EQ(Map().Shape().Width(), 64);
   RunTo(110);
   EXPECT_EQ(app->run.stage.settings.frameRate, 61) << "the frame rate changes while it is stepped";
   RunTo(120);
@@ -311,7 +311,7 @@ TEST_F(Editor, ATestPlayReturnsToTheEditorCentredOnThePlayer) {
   ASSERT_EQ(app->scenes.globals.CurrentScene, SceneId::kEdit);
   EXPECT_EQ(Scene().ViewX(), 25);
   EXPECT_EQ(Scene().ViewY(), 0);
-  EXPECT_EQ(Map().Width(), 64) << "the stage in memory came back";
+  EXPECT_EQ(Map().Shape().Width(), 64) << "the stage in memory came back";
 }
 
 // Escape with an unsaved change writes the recovery file; the next editor
@@ -327,7 +327,7 @@ TEST_F(Editor, EscapeKeepsUnsavedWorkInTheRecoveryFile) {
   const fs::path recovery = editor::RecoveryFile(root);
   ASSERT_TRUE(fs::exists(recovery));
   const stage::LoadedStage kept = Load(recovery);
-  EXPECT_NE(kept.stage.map.Block(kept.stage.map.IndexOf(4, 4)).graphic, 0);
+  EXPECT_NE(kept.stage.map.Block(kept.stage.map.Shape().IndexOf(4, 4)).graphic, 0);
 
   Start(Script{}.Key(20, "Z"));
   RunTo(30);
@@ -349,7 +349,7 @@ TEST_F(Editor, TheSaveButtonOverwritesACurrentFileAtOnce) {
   RunTo(55);
   EXPECT_TRUE(requests.empty()) << "no dialog";
   const stage::LoadedStage saved = Load(file);
-  EXPECT_EQ(saved.stage.map.Block(saved.stage.map.IndexOf(4, 4)).graphic, Entry(kBlockA).block.graphic);
+  EXPECT_EQ(saved.stage.map.Block(saved.stage.map.Shape().IndexOf(4, 4)).graphic, Entry(kBlockA).block.graphic);
   RunTo(65);
   EXPECT_EQ(Scene().Current(), EditScene::State::kBlocks);
   Stop();

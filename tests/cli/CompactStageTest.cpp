@@ -47,25 +47,25 @@ TEST_F(CompactStage, LaysEveryKindOfCellFromTheBottomLeft) {
   const auto built = test::BuildOk(kEveryKind);
   const StageMap& map = built->stage.map;
   // 40 columns widen to the next allowed width; 3 rows become the bottom of 15.
-  ASSERT_EQ(map.Width(), 64);
-  ASSERT_EQ(map.Height(), 15);
+  ASSERT_EQ(map.Shape().Width(), 64);
+  ASSERT_EQ(map.Shape().Height(), 15);
   EXPECT_EQ(built->stage.settings.widthPixels, 64 * 32);
 
-  EXPECT_EQ(map.Block(map.IndexOf(0, 14)), Defaults().entries[1].block);
-  EXPECT_EQ(map.Block(map.IndexOf(39, 14)), Defaults().entries[1].block);
-  EXPECT_EQ(map.Block(map.IndexOf(40, 14)), BlockDef{});
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(0, 14)), Defaults().entries[1].block);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(39, 14)), Defaults().entries[1].block);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(40, 14)), BlockDef{});
   BlockDef spring = Defaults().entries[2].block;
   spring.blockAction = 1;
   spring.blockActionValue = 12;
-  EXPECT_EQ(map.Block(map.IndexOf(4, 14)), spring);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(4, 14)), spring);
 
   CharDef player = Defaults().entries[1].chara;
   player.kind = kCharPlayer;
   player.facing = 0;
-  EXPECT_EQ(map.Char(map.IndexOf(0, 13)), player);
+  EXPECT_EQ(map.Characters().At(map.Shape().IndexOf(0, 13)), player);
   EXPECT_EQ(FindPlayerStart(map), (ChipPosition{0, 13}));
 
-  const CharDef& enemy = map.Char(map.IndexOf(7, 13));
+  const CharDef& enemy = map.Characters().At(map.Shape().IndexOf(7, 13));
   EXPECT_EQ(enemy.hp, 20);
   EXPECT_EQ(enemy.facing, 1);
   EXPECT_EQ(enemy.graphic, Defaults().entries[3].chara.graphic);
@@ -77,16 +77,16 @@ TEST_F(CompactStage, LaysEveryKindOfCellFromTheBottomLeft) {
   EXPECT_EQ(shot.useKey, -1);
   EXPECT_EQ(shot.count, 1);
 
-  const int coin = map.IndexOf(15, 12);
-  EXPECT_EQ(map.Item(coin).score, 2);
-  EXPECT_EQ(map.Item(coin).messagePause, 1);
-  EXPECT_EQ(map.Message(coin), std::string_view("\xba\xb2\xdd\0", 4));
-  EXPECT_EQ(map.Item(coin).messageLength, 4);
+  const int coin = map.Shape().IndexOf(15, 12);
+  EXPECT_EQ(map.Items().At(coin).score, 2);
+  EXPECT_EQ(map.Items().At(coin).messagePause, 1);
+  EXPECT_EQ(map.Items().Message(coin), std::string_view("\xba\xb2\xdd\0", 4));
+  EXPECT_EQ(map.Items().At(coin).messageLength, 4);
 
-  const int both = map.IndexOf(39, 13);
+  const int both = map.Shape().IndexOf(39, 13);
   EXPECT_EQ(map.Block(both), Defaults().entries[1].block);
-  EXPECT_EQ(map.Item(both), Defaults().entries[6].item);
-  EXPECT_FALSE(map.HasChar(both));
+  EXPECT_EQ(map.Items().At(both), Defaults().entries[6].item);
+  EXPECT_FALSE(map.Characters().Has(both));
   EXPECT_EQ(built->stage.settings.timeLimit, NewStageSettings().timeLimit);
 }
 
@@ -102,15 +102,15 @@ TEST_F(CompactStage, ParametersThatStartOrStopApplyingTakeTheirDefaults) {
     "map": ["P w s k"]
   })");
   const StageMap& map = built->stage.map;
-  const CharDef& walker = map.Char(map.IndexOf(2, 14));
+  const CharDef& walker = map.Characters().At(map.Shape().IndexOf(2, 14));
   EXPECT_EQ(walker.moveType, 2);
   EXPECT_EQ(walker.speed, 5);
   EXPECT_EQ(walker.cloneSpeed, DescribeCharParam(walker, 18).def);
   // Back to standing still: speed stops applying and returns to its default.
-  const CharDef& still = map.Char(map.IndexOf(4, 14));
+  const CharDef& still = map.Characters().At(map.Shape().IndexOf(4, 14));
   EXPECT_EQ(still.speed, DescribeCharParam(still, 14).def);
   EXPECT_EQ(still, Defaults().entries[2].chara);
-  const CharDef& patrol = map.Char(map.IndexOf(6, 14));
+  const CharDef& patrol = map.Characters().At(map.Shape().IndexOf(6, 14));
   EXPECT_EQ(patrol.moveRange, 3);  // this movement's own default range
   EXPECT_EQ(patrol.speed, 1);
 }
@@ -158,9 +158,9 @@ TEST_F(CompactStage, TakesEntriesFromAPaletteFileNextToIt) {
     "map": ["Px"]
   })", context);
   const StageMap& map = built->stage.map;
-  EXPECT_EQ(map.Block(map.IndexOf(1, 14)).hitType, 1);
-  EXPECT_EQ(map.Char(map.IndexOf(1, 14)).hp, 99);
-  EXPECT_EQ(map.Char(map.IndexOf(1, 14)).damage, 9);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(1, 14)).hitType, 1);
+  EXPECT_EQ(map.Characters().At(map.Shape().IndexOf(1, 14)).hp, 99);
+  EXPECT_EQ(map.Characters().At(map.Shape().IndexOf(1, 14)).damage, 9);
   EXPECT_EQ(built->palette.entries[7].chara.damage, 9);
   EXPECT_EQ(built->palette.entries[5].block, palette->entries[5].block);
 
@@ -189,7 +189,7 @@ TEST_F(CompactStage, ExampleStagesBuild) {
     ASSERT_TRUE(built.ok) << built.error;
     auto loaded = test::ReadBack(built.bytes);
     int players = 0;
-    loaded->stage.map.ForEachCharacter([&](int, const CharDef& c) { players += c.kind == kCharPlayer ? 1 : 0; });
+    loaded->stage.map.Characters().ForEach([&](int, const CharDef& c) { players += c.kind == kCharPlayer ? 1 : 0; });
     EXPECT_EQ(players, 1);
     const StageBuildResult again = BuildStageImage(LoadedStageJson(*loaded).dump(), {});
     ASSERT_TRUE(again.ok) << again.error;

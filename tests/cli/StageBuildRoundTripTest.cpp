@@ -44,7 +44,7 @@ void WideTallStage(Source& s) {
   ASSERT_TRUE(ResizeStageHeight(s.stage, s.palette, 40, kEnough).ok);
   s.stage.settings.scrollMaxX = 100;
   UpdateDerivedPhysics(s.stage.settings, 15);
-  s.stage.map.SetItem(s.stage.map.IndexOf(127, 39), s.palette.entries[64].item, std::string_view("\xba\xde\xb0\xd9\0", 5));
+  s.stage.map.Items().Set(s.stage.map.Shape().IndexOf(127, 39), s.palette.entries[64].item, std::string_view("\xba\xde\xb0\xd9\0", 5));
 }
 
 // Bytes no parameter covers, texts Shift-JIS cannot show as UTF-8 and values
@@ -65,13 +65,13 @@ void UnusualBytes(Source& s) {
   StageMap& map = s.stage.map;
   BlockDef hidden{};
   hidden.hitType = 2;  // graphic 0: no block shows, yet the file keeps the bytes
-  map.Block(map.IndexOf(3, 3)) = hidden;
+  map.Block(map.Shape().IndexOf(3, 3)) = hidden;
   CharDef odd = s.palette.entries[2].chara;
   odd.hp = 0;
   odd.speed = 100;
   odd.actions[11].useKey = 8;
   odd.actions[11].reserved23[1] = 3;
-  map.SetChar(map.IndexOf(20, 4), odd);
+  map.Characters().Set(map.Shape().IndexOf(20, 4), odd);
 }
 
 struct RoundTripCase {

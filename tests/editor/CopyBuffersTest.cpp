@@ -123,9 +123,9 @@ TEST(CopyBuffers, ActionsPasteBetweenOwnersOfTheSameKind) {
 TEST(CopyBuffers, PastesIntoACellKeepTheFacingAndTheMessage) {
   PageFixture f;
   Mark(f, 3, 40);
-  const int cell = f.map.IndexOf(4, 4);
-  f.map.SetChar(cell, f.Entry(2).chara);
-  f.map.SetItem(cell, f.Entry(2).item, {});
+  const int cell = f.map.Shape().IndexOf(4, 4);
+  f.map.Characters().Set(cell, f.Entry(2).chara);
+  f.map.Items().Set(cell, f.Entry(2).item, {});
   f.map.Block(cell) = f.Entry(2).block;
   CopyBuffers buffers;
   for (Layer layer : {Layer::kBlock, Layer::kCharacter, Layer::kItem}) {
@@ -135,10 +135,10 @@ TEST(CopyBuffers, PastesIntoACellKeepTheFacingAndTheMessage) {
     ASSERT_TRUE(buffers.FullPaste(page, f.Target()));
   }
   EXPECT_EQ(f.map.Block(cell), f.Entry(3).block);
-  EXPECT_EQ(f.map.Char(cell).facing, 1);
-  EXPECT_EQ(f.map.Char(cell).hp, 40);
-  EXPECT_EQ(f.map.Message(cell), "m40\0"s);
-  EXPECT_EQ(f.map.Item(cell).messageLength, 4);
+  EXPECT_EQ(f.map.Characters().At(cell).facing, 1);
+  EXPECT_EQ(f.map.Characters().At(cell).hp, 40);
+  EXPECT_EQ(f.map.Items().Message(cell), "m40\0"s);
+  EXPECT_EQ(f.map.Items().At(cell).messageLength, 4);
 }
 
 }  // namespace

@@ -42,8 +42,8 @@ TEST(DialogText, NamesAreCutTo31Bytes) {
 
 TEST(DialogText, TheMessageIsStoredWithItsNulAndThePauseBox) {
   PageFixture f;
-  const int cell = f.map.IndexOf(2, 2);
-  f.map.SetItem(cell, f.Entry(6).item, {});
+  const int cell = f.map.Shape().IndexOf(2, 2);
+  f.map.Items().Set(cell, f.Entry(6).item, {});
   PropertyPage entryPage = f.EntryPage(6, Layer::kItem);
   PropertyPage cellPage;
   ASSERT_TRUE(cellPage.OpenCell(f.map, cell, Layer::kItem));
@@ -55,9 +55,9 @@ TEST(DialogText, TheMessageIsStoredWithItsNulAndThePauseBox) {
   EXPECT_EQ(MessageDialogText(entryPage, f.Target()), "hi\r\n" + std::string(80, 'x'));
 
   ASSERT_TRUE(ApplyMessage(cellPage, f.Target(), "", false));
-  EXPECT_EQ(f.map.Message(cell), "\0"s);
-  EXPECT_EQ(f.map.Item(cell).messageLength, 1);
-  EXPECT_EQ(f.map.Item(cell).messagePause, 0);
+  EXPECT_EQ(f.map.Items().Message(cell), "\0"s);
+  EXPECT_EQ(f.map.Items().At(cell).messageLength, 1);
+  EXPECT_EQ(f.map.Items().At(cell).messagePause, 0);
 
   PropertyPage blockPage = f.EntryPage(6, Layer::kBlock);
   EXPECT_FALSE(ApplyMessage(blockPage, f.Target(), "x", true));

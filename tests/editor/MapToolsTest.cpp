@@ -14,10 +14,10 @@ struct EditorStage {
     stage::NewStage(*stage, *palette);
   }
   stage::StageMap& Map() { return stage->map; }
-  int CharKindAt(int x, int y) { return Map().Char(Map().IndexOf(x, y)).kind; }
+  int CharKindAt(int x, int y) { return Map().Characters().At(Map().Shape().IndexOf(x, y)).kind; }
   int PlayerCount() {
     int count = 0;
-    for (int i = 0; i < Map().CellCount(); ++i) count += Map().Char(i).kind == stage::kCharPlayer;
+    for (int i = 0; i < Map().Shape().CellCount(); ++i) count += Map().Characters().At(i).kind == stage::kCharPlayer;
     return count;
   }
   // A 1 x 1 pen holding palette entry `entry` of `layer`.
@@ -44,7 +44,7 @@ TEST(MapTools, ThereIsAlwaysExactlyOnePlayerStart) {
 
   PaintPen(s.Map(), *s.palette, s.PenOf(1, Layer::kCharacter), 10, 5, Layer::kCharacter, Parts::kLayer);
   EXPECT_EQ(s.CharKindAt(10, 5), stage::kCharPlayer) << "painting the player moves the start";
-  EXPECT_FALSE(s.Map().HasChar(s.Map().IndexOf(start.x, start.y))) << "the old cell loses its character";
+  EXPECT_FALSE(s.Map().Characters().Has(s.Map().Shape().IndexOf(start.x, start.y))) << "the old cell loses its character";
   EXPECT_EQ(s.PlayerCount(), 1);
 
   PaintPen(s.Map(), *s.palette, s.PenOf(2, Layer::kCharacter), 10, 5, Layer::kCharacter, Parts::kLayer);
@@ -65,9 +65,9 @@ TEST(MapTools, APenPaintsItsRectangleInsideTheMap) {
   for (int row = 0; row < 2; ++row)
     for (int column = 0; column < 3; ++column) pen.At(column, row).block = BlockOf(10 + row * 3 + column);
   PaintPen(s.Map(), *s.palette, pen, 30, 13, Layer::kBlock, Parts::kLayer);
-  EXPECT_EQ(s.Map().Block(s.Map().IndexOf(30, 13)).graphic, 10);
-  EXPECT_EQ(s.Map().Block(s.Map().IndexOf(31, 14)).graphic, 14);
-  EXPECT_EQ(s.Map().Block(s.Map().IndexOf(0, 14)).graphic, s.palette->entries[1].block.graphic)
+  EXPECT_EQ(s.Map().Block(s.Map().Shape().IndexOf(30, 13)).graphic, 10);
+  EXPECT_EQ(s.Map().Block(s.Map().Shape().IndexOf(31, 14)).graphic, 14);
+  EXPECT_EQ(s.Map().Block(s.Map().Shape().IndexOf(0, 14)).graphic, s.palette->entries[1].block.graphic)
       << "the column right of the map is skipped, not wrapped";
 
   // Ctrl paints all three parts: the item goes in with its message.
@@ -75,16 +75,16 @@ TEST(MapTools, APenPaintsItsRectangleInsideTheMap) {
   all.At(0, 0).message = std::string("hello", 6);
   all.At(0, 0).block = BlockOf(7);
   PaintPen(s.Map(), *s.palette, all, 5, 5, Layer::kBlock, Parts::kAll);
-  const int cell = s.Map().IndexOf(5, 5);
+  const int cell = s.Map().Shape().IndexOf(5, 5);
   EXPECT_EQ(s.Map().Block(cell).graphic, 7);
-  EXPECT_EQ(s.Map().Item(cell).graphic, s.palette->entries[3].item.graphic);
-  EXPECT_EQ(s.Map().Message(cell), std::string_view("hello", 6));
+  EXPECT_EQ(s.Map().Items().At(cell).graphic, s.palette->entries[3].item.graphic);
+  EXPECT_EQ(s.Map().Items().Message(cell), std::string_view("hello", 6));
 }
 
 TEST(MapTools, ARectangleCopyStartsAtItsTopLeftCorner) {
   EditorStage s;
-  s.Map().Block(s.Map().IndexOf(3, 2)) = BlockOf(21);
-  s.Map().Block(s.Map().IndexOf(10, 5)) = BlockOf(22);
+  s.Map().Block(s.Map().Shape().IndexOf(3, 2)) = BlockOf(21);
+  s.Map().Block(s.Map().Shape().IndexOf(10, 5)) = BlockOf(22);
   Pen pen;
   CopyRectangle(pen, s.Map(), {10, 5}, {3, 2}, Layer::kBlock, Parts::kLayer);
   EXPECT_EQ(pen.width, 8);
@@ -96,8 +96,8 @@ TEST(MapTools, ARectangleCopyStartsAtItsTopLeftCorner) {
   // towards the end.
   CopyRectangle(pen, s.Map(), {30, 0}, {0, 0}, Layer::kBlock, Parts::kLayer);
   EXPECT_EQ(pen.width, 20);
-  EXPECT_EQ(pen.At(19, 0).block, s.Map().Block(s.Map().IndexOf(30, 0)));
-  EXPECT_EQ(pen.At(0, 0).block, s.Map().Block(s.Map().IndexOf(11, 0)));
+  EXPECT_EQ(pen.At(19, 0).block, s.Map().Block(s.Map().Shape().IndexOf(30, 0)));
+  EXPECT_EQ(pen.At(0, 0).block, s.Map().Block(s.Map().Shape().IndexOf(11, 0)));
 }
 
 TEST(MapTools, TheFillTilesThePenOverTheArea) {
@@ -109,7 +109,7 @@ TEST(MapTools, TheFillTilesThePenOverTheArea) {
   pen.At(1, 0).block = BlockOf(6);
   ASSERT_TRUE(FillBlocks(s.Map(), pen, 0, 0));
   for (int y = 0; y < 15; ++y)
-    for (int x = 0; x < 32; ++x) ASSERT_EQ(s.Map().Block(s.Map().IndexOf(x, y)).graphic, x % 2 == 0 ? 5 : 6) << x << "," << y;
+    for (int x = 0; x < 32; ++x) ASSERT_EQ(s.Map().Block(s.Map().Shape().IndexOf(x, y)).graphic, x % 2 == 0 ? 5 : 6) << x << "," << y;
 }
 
 TEST(MapTools, TheFillStopsAtOtherBlocksAndAtItsDepthLimit) {
@@ -117,8 +117,8 @@ TEST(MapTools, TheFillStopsAtOtherBlocksAndAtItsDepthLimit) {
   Pen pen;
   pen.At(0, 0).block = BlockOf(9);
   ASSERT_TRUE(FillBlocks(s.Map(), pen, 5, 5));
-  EXPECT_EQ(s.Map().Block(s.Map().IndexOf(5, 5)).graphic, 9);
-  EXPECT_EQ(s.Map().Block(s.Map().IndexOf(0, 5)).graphic, s.palette->entries[1].block.graphic) << "the wall";
+  EXPECT_EQ(s.Map().Block(s.Map().Shape().IndexOf(5, 5)).graphic, 9);
+  EXPECT_EQ(s.Map().Block(s.Map().Shape().IndexOf(0, 5)).graphic, s.palette->entries[1].block.graphic) << "the wall";
 
   // An empty 512 x 15 map holds 7,680 cells, more than the 5,000 steps a
   // chain from the first cell may take.
@@ -126,7 +126,7 @@ TEST(MapTools, TheFillStopsAtOtherBlocksAndAtItsDepthLimit) {
   wide.map.Reset(512, 15);
   ASSERT_TRUE(FillBlocks(wide.map, pen, 0, 0));
   int filled = 0;
-  for (int i = 0; i < wide.map.CellCount(); ++i) filled += wide.map.Block(i).graphic == 9;
+  for (int i = 0; i < wide.map.Shape().CellCount(); ++i) filled += wide.map.Block(i).graphic == 9;
   EXPECT_GE(filled, 5000);
   EXPECT_LT(filled, 7680);
 }
@@ -146,11 +146,11 @@ TEST(MapTools, UndoRestoresTheMapOnce) {
 TEST(MapTools, FacingAndFlagsToggle) {
   EditorStage s;
   const stage::ChipPosition start = stage::FindPlayerStart(s.Map());
-  const int facing = s.Map().Char(s.Map().IndexOf(start.x, start.y)).facing;
+  const int facing = s.Map().Characters().At(s.Map().Shape().IndexOf(start.x, start.y)).facing;
   FlipFacing(s.Map(), start.x, start.y);
-  EXPECT_EQ(s.Map().Char(s.Map().IndexOf(start.x, start.y)).facing, 1 - facing);
+  EXPECT_EQ(s.Map().Characters().At(s.Map().Shape().IndexOf(start.x, start.y)).facing, 1 - facing);
   FlipFacing(s.Map(), 20, 3);
-  EXPECT_FALSE(s.Map().HasChar(s.Map().IndexOf(20, 3)));
+  EXPECT_FALSE(s.Map().Characters().Has(s.Map().Shape().IndexOf(20, 3)));
 
   stage::StageSettings settings = s.stage->settings;
   settings.initialFlags = 0;

@@ -136,13 +136,13 @@ TEST(PageRowStep, SoundsTheMessageRowAndRefusals) {
 
 TEST(PageRowStep, ACellPageStepsTheCellsOwnObject) {
   PageFixture f;
-  const int cell = f.map.IndexOf(5, 5);
-  f.map.SetChar(cell, Enemy(f));
+  const int cell = f.map.Shape().IndexOf(5, 5);
+  f.map.Characters().Set(cell, Enemy(f));
   PropertyPage page;
   ASSERT_TRUE(page.OpenCell(f.map, cell, Layer::kCharacter));
-  const int hp = f.map.Char(cell).hp;
+  const int hp = f.map.Characters().At(cell).hp;
   StepPageRow(page, f.Target(), 8, 1);
-  EXPECT_EQ(f.map.Char(cell).hp, hp + 1);
+  EXPECT_EQ(f.map.Characters().At(cell).hp, hp + 1);
   EXPECT_EQ(Enemy(f).hp, hp) << "the palette entry is untouched";
 }
 

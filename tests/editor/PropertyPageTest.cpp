@@ -16,7 +16,7 @@ TEST(PropertyPage, OpeningTakesEntries1To64AndCellsWithAnObjectOfTheLayer) {
   EXPECT_EQ(page.Mode(), PageMode::kEntry);
   EXPECT_TRUE(page.Shows());
 
-  const int cell = f.map.IndexOf(3, 4);
+  const int cell = f.map.Shape().IndexOf(3, 4);
   f.map.Block(cell) = f.Entry(5).block;
   EXPECT_FALSE(page.OpenCell(f.map, cell, Layer::kItem)) << "the cell holds no item";
   EXPECT_EQ(page.Mode(), PageMode::kClosed);
@@ -27,11 +27,11 @@ TEST(PropertyPage, OpeningTakesEntries1To64AndCellsWithAnObjectOfTheLayer) {
 
 TEST(PropertyPage, TheLayerButtonMovesToTheNextLayerTheCellHolds) {
   PageFixture f;
-  const int blockAndItem = f.map.IndexOf(1, 1);
+  const int blockAndItem = f.map.Shape().IndexOf(1, 1);
   f.map.Block(blockAndItem) = f.Entry(5).block;
-  f.map.SetItem(blockAndItem, f.Entry(5).item, {});
-  const int onlyChar = f.map.IndexOf(2, 1);
-  f.map.SetChar(onlyChar, f.Entry(5).chara);
+  f.map.Items().Set(blockAndItem, f.Entry(5).item, {});
+  const int onlyChar = f.map.Shape().IndexOf(2, 1);
+  f.map.Characters().Set(onlyChar, f.Entry(5).chara);
 
   PropertyPage page;
   ASSERT_TRUE(page.OpenCell(f.map, blockAndItem, Layer::kBlock));
@@ -63,7 +63,7 @@ TEST(PropertyPage, EntriesStepOver1To64WrappingOnlyFromTheEnds) {
     EXPECT_EQ(page.ActionPage(), 1) << "the action page stays";
   }
   PageFixture f;
-  f.map.SetChar(0, f.Entry(2).chara);
+  f.map.Characters().Set(0, f.Entry(2).chara);
   PropertyPage cellPage;
   ASSERT_TRUE(cellPage.OpenCell(f.map, 0, Layer::kCharacter));
   EXPECT_FALSE(cellPage.StepEntry(1));
@@ -82,7 +82,7 @@ TEST(PropertyPage, ActionPagesWrapBothWays) {
 
 TEST(PropertyPage, ButtonsRespondByPageLayerAndMode) {
   PageFixture f;
-  f.map.SetItem(0, f.Entry(3).item, {});
+  f.map.Items().Set(0, f.Entry(3).item, {});
   PropertyPage closed;
   PropertyPage block = f.EntryPage(3, Layer::kBlock);
   PropertyPage chara = f.EntryPage(3, Layer::kCharacter);

@@ -60,10 +60,10 @@ TEST(Characters, ACharacterFallingOutOfTheStageIsDefeatedAndLeavesAfterItsAnimat
 TEST(Characters, DefeatWithACarriedGoalClearsTheStageAtOnce) {
   TestStage t;
   t.Legend('G', [](stage::StageMap& m, int i) {
-    m.SetChar(i, test::EnemyDef());
+    m.Characters().Set(i, test::EnemyDef());
     stage::ItemDef goal = test::ItemDef();
     goal.stageClear = 0;
-    m.SetItem(i, goal, {});
+    m.Items().Set(i, goal, {});
   });
   std::vector<std::string> rows(15);
   rows[5] = "      G";
@@ -89,10 +89,10 @@ TEST(Characters, AnEnemyPayingItsLastHitPointsForAnActionIsFinished) {
     a.useKey = -1;
     a.useInterval = a.timing = a.useDuration = 1;
     a.hpCost = 1;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
     stage::ItemDef points = test::ItemDef();
     points.score = 5;
-    m.SetItem(i, points, {});
+    m.Items().Set(i, points, {});
   });
   std::vector<std::string> rows(15);
   rows[13] = "  P      T";
@@ -119,7 +119,7 @@ TEST(Characters, ObjectCompatOfTheRunChoosesTheSlotsStartAdjustment) {
     a.useInterval = 4;
     a.timing = 1;
     a.useDuration = 2;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   std::vector<std::string> rows(15);
   rows[13] = "  P      S";
@@ -138,7 +138,7 @@ TEST(Characters, ABodyDestroyedByBlocksIsDefeatedOnTouchingOne) {
   t.Legend('D', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     d.flight = 3;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   std::vector<std::string> rows(15);
   rows[12] = "        D";
@@ -148,7 +148,7 @@ TEST(Characters, ABodyDestroyedByBlocksIsDefeatedOnTouchingOne) {
   play.Frames(1);
   EXPECT_EQ(play.session.State().population.Characters().front().dead, 0);  // flying, not touching yet
   stage::Stage& stage = t.stage;
-  stage.map.Block(stage.map.IndexOf(8, 12)) = test::Block();
+  stage.map.Block(stage.map.Shape().IndexOf(8, 12)) = test::Block();
   play.session.SetStage(stage);
   play.Frames(1);
   EXPECT_EQ(play.session.State().population.Characters().front().dead, 1);

@@ -27,16 +27,16 @@ stage::Stage& BusyStage(test::TestStage& t) {
     d.score = 1;
     d.flagNumber = 1;
     d.flagOp = 2;
-    m.SetItem(i, d, {});
+    m.Items().Set(i, d, {});
   });
   t.Legend('D', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     d.damage = 1;
     d.impact = 3;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
     stage::ItemDef item = test::ItemDef();
     item.timeChange = 5;
-    m.SetItem(i, item, {});
+    m.Items().Set(i, item, {});
   });
   t.Settings([](stage::StageSettings& s) { s.timeLimit = 300; });
   return t.Build({

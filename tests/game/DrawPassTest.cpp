@@ -128,8 +128,8 @@ TEST(DrawPass, EachDrawingLastsItsFullLength) {
     SCOPED_TRACE(c.name);
     TestStage t;
     t.Legend('p', [](stage::StageMap& m, int i) {  // the player starts on a message
-      m.SetChar(i, test::PlayerDef());
-      m.SetItem(i, test::ItemDef(), "hello");
+      m.Characters().Set(i, test::PlayerDef());
+      m.Items().Set(i, test::ItemDef(), "hello");
     });
     std::vector<std::string> rows = TwoEnemies();
     rows[13] = "  p";

@@ -22,7 +22,7 @@ stage::Stage& WithEnemy(TestStage& t, const std::function<void(stage::CharDef&)>
   t.Legend('M', [change](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     change(d);
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   return t.Build(rows);
 }

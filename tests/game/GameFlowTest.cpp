@@ -35,12 +35,12 @@ stage::Stage& Corridor(TestStage& t, const std::string& rest, int timeLimit = st
   t.Legend('m', [count](stage::StageMap& m, int i) {
     stage::ItemDef d = test::ItemDef();
     d.messagePause = 1;
-    m.SetItem(i, d, std::to_string(++*count) + '\0');
+    m.Items().Set(i, d, std::to_string(++*count) + '\0');
   });
   t.Legend('G', [](stage::StageMap& m, int i) {
     stage::ItemDef d = test::ItemDef();
     d.stageClear = 0;
-    m.SetItem(i, d, {});
+    m.Items().Set(i, d, {});
   });
   std::vector<std::string> rows(15);
   rows[13] = "  P" + rest;

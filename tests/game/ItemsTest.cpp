@@ -29,7 +29,7 @@ stage::ItemDef Item(std::function<void(stage::ItemDef&)> change) {
 }
 
 void Place(TestStage& t, char c, const stage::ItemDef& d, std::string message = {}) {
-  t.Legend(c, [d, message](stage::StageMap& m, int i) { m.SetItem(i, d, message); });
+  t.Legend(c, [d, message](stage::StageMap& m, int i) { m.Items().Set(i, d, message); });
 }
 
 // Walks right until `done` or 300 frames; the frame result that ended it.
@@ -207,13 +207,13 @@ TEST(Items, LandingFromFlightMeetsTheCharactersTouchedAtOnce) {
     stage::CharDef d = test::PlayerDef();
     d.giantScale = 2;
     d.flight = 1;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   t.Legend('e', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     d.flight = 1;
     d.damage = 3;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   Place(t, 'w', Item([](stage::ItemDef& d) { d.flight = 0; }));
   std::vector<std::string> rows = Corridor("");
@@ -247,14 +247,14 @@ class BodyContact : public testing::Test {
       d.hp = static_cast<uint8_t>(enemyHp);
       d.impact = 2;
       if (change) change(d);
-      m.SetChar(i, d);
-      if (carriesGoal) m.SetItem(i, Item([](stage::ItemDef& g) { g.stageClear = 0; }), {});
+      m.Characters().Set(i, d);
+      if (carriesGoal) m.Items().Set(i, Item([](stage::ItemDef& g) { g.stageClear = 0; }), {});
     });
     t.Legend('P', [](stage::StageMap& m, int i) {
       stage::CharDef d = test::PlayerDef();
       d.damage = 1;
       d.impact = 2;
-      m.SetChar(i, d);
+      m.Characters().Set(i, d);
     });
     play = std::make_unique<Play>(t.Build(Corridor("   e")));
     return *play;
@@ -302,13 +302,13 @@ TEST(BodyContactKnockBack, GoesTheWayTheOtherMoves) {
       d.moveType = static_cast<int8_t>(c.enemyMoveType);
       d.speed = 2;
       d.facing = 0;
-      m.SetChar(i, d);
+      m.Characters().Set(i, d);
     });
     t.Legend('P', [](stage::StageMap& m, int i) {
       stage::CharDef d = test::PlayerDef();
       d.damage = 1;
       d.impact = 2;
-      m.SetChar(i, d);
+      m.Characters().Set(i, d);
     });
     Play play(t.Build(Corridor("   e")));
     for (int i = 0; i < 300 && play.session.State().player.hpNow == 10; ++i) play.Frames(1, c.playerKeys);

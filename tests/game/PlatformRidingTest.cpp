@@ -19,17 +19,17 @@ TestStage PlatformStage() {
     stage::CharDef d = test::EnemyDef();
     d.becomesBlock = 1;
     d.flight = 1;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   t.Legend('F', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     d.flight = 2;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   t.Legend('H', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     d.appearFlag = 1;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   t.Legend('S', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
@@ -38,7 +38,7 @@ TestStage PlatformStage() {
     d.moveType = 2;
     d.speed = 2;
     d.facing = 1;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   return t;
 }

@@ -360,7 +360,7 @@ TEST(Camera, AFlyingPlayerDriftsWithTheAutoScrollUntilTheCameraStops) {
   t.Legend('P', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::PlayerDef();
     d.flight = 2;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   std::string row(64, ' ');
   row[10] = 'P';

@@ -50,7 +50,7 @@ TEST(Progress, AClearAddsTheRateAndAnnouncesAnExtraLife) {
   t.Legend('c', [](stage::StageMap& m, int i) {
     stage::ItemDef d = test::ItemDef();
     d.score = 1;
-    m.SetItem(i, d, {});
+    m.Items().Set(i, d, {});
   });
   std::vector<std::string> rows(15);
   rows[13] = "  Pc   c";

@@ -75,7 +75,7 @@ TEST(SetStage, ClonesMakeCountPlusOneCharactersWithRisingIds) {
     t.Legend('C', [clones](stage::StageMap& m, int i) {
       stage::CharDef d = test::EnemyDef();
       d.cloneCount = static_cast<int8_t>(clones);
-      m.SetChar(i, d);
+      m.Characters().Set(i, d);
     });
     Play play(t.Build(Rows({"P", "", "  C E"})));
     const auto& chars = play.session.State().population.Characters();
@@ -90,13 +90,13 @@ TEST(SetStage, ItemsInACharactersCellAreCarriedAndAllCountForTheClearRate) {
   t.Legend('i', [](stage::StageMap& m, int i) {
     stage::ItemDef d = test::ItemDef();
     d.score = 1;
-    m.SetItem(i, d, {});
+    m.Items().Set(i, d, {});
   });
   t.Legend('c', [](stage::StageMap& m, int i) {
     stage::ItemDef d = test::ItemDef();
     d.score = 1;
-    m.SetItem(i, d, {});
-    m.SetChar(i, test::EnemyDef());
+    m.Items().Set(i, d, {});
+    m.Characters().Set(i, test::EnemyDef());
   });
   Play play(t.Build(Rows({"P", "", " i c i"})));
   EXPECT_EQ(play.session.State().items.size(), 2u);
@@ -111,7 +111,7 @@ TEST(SetStage, FactionListsHoldThePlayerThenTheCharactersInListOrder) {
   t.Legend('F', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     d.faction = 0;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   Play play(t.Build(Rows({"P E F E"})));
   const auto& lists = play.session.State().population.BySide();
@@ -174,12 +174,12 @@ TEST(SetStage, OutOfRangeSidesAndBodiesReadElementZeroAndAreCounted) {
   t.Legend('P', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::PlayerDef();
     d.giantScale = 100;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   t.Legend('F', [](stage::StageMap& m, int i) {
     stage::CharDef d = test::EnemyDef();
     d.faction = 42;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   std::vector<std::string> rows(15);
   rows[13] = "  P  F";

@@ -174,10 +174,10 @@ TEST(Shots, AShotDropsItsItemOnTheCharacterItHits) {
 TEST(Shots, ACharacterDefeatedByAShotHandsOverItsItem) {
   TestStage t;
   t.Legend('G', [](stage::StageMap& m, int i) {
-    m.SetChar(i, test::EnemyDef());
+    m.Characters().Set(i, test::EnemyDef());
     stage::ItemDef carried = test::ItemDef();
     carried.score = 4;
-    m.SetItem(i, carried, {});
+    m.Items().Set(i, carried, {});
   });
   std::vector<std::string> rows(14);
   rows[13] = "  P   G";

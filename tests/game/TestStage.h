@@ -66,7 +66,7 @@ inline CellFill PlaceItem(std::function<void(stage::ItemDef&)> change) {
   return [change = std::move(change)](stage::StageMap& map, int index) {
     stage::ItemDef d = ItemDef();
     change(d);
-    map.SetItem(index, d, {});
+    map.Items().Set(index, d, {});
   };
 }
 
@@ -83,8 +83,8 @@ class TestStage {
   TestStage() {
     legend_['#'] = [](stage::StageMap& m, int i) { m.Block(i) = Block(); };
     legend_['X'] = [](stage::StageMap& m, int i) { m.Block(i) = Block(1); };
-    legend_['P'] = [](stage::StageMap& m, int i) { m.SetChar(i, PlayerDef()); };
-    legend_['E'] = [](stage::StageMap& m, int i) { m.SetChar(i, EnemyDef()); };
+    legend_['P'] = [](stage::StageMap& m, int i) { m.Characters().Set(i, PlayerDef()); };
+    legend_['E'] = [](stage::StageMap& m, int i) { m.Characters().Set(i, EnemyDef()); };
   }
 
   TestStage& Legend(char c, CellFill fill) {
@@ -107,7 +107,7 @@ class TestStage {
     for (int y = 0; y < static_cast<int>(rows.size()); ++y)
       for (int x = 0; x < static_cast<int>(rows[y].size()); ++x) {
         const auto it = legend_.find(rows[y][x]);
-        if (it != legend_.end()) it->second(stage.map, stage.map.IndexOf(x, y));
+        if (it != legend_.end()) it->second(stage.map, stage.map.Shape().IndexOf(x, y));
       }
     return stage;
   }

@@ -22,8 +22,13 @@ constexpr char kReplayName[] = "\xE3\x83\xAA\xE3\x83\x97\xE3\x83\xAC\xE3\x82\xA4
 
 std::vector<std::string> Names(const FileDialog& dialog) {
   std::vector<std::string> names;
-  for (const FolderEntry& e : dialog.Entries()) names.push_back(e.name);
+  for (const FolderEntry& e : dialog.Browser().Entries()) names.push_back(e.name);
   return names;
+}
+
+const std::string& CursorName(const FileDialog& dialog) {
+  const FolderBrowser& browser = dialog.Browser();
+  return browser.Entries()[static_cast<size_t>(browser.Cursor())].name;
 }
 
 draw::Point RowPoint(int row) { return {layout::kList.x + 10, layout::kList.y + row * layout::kRowHeight + 5}; }
@@ -37,19 +42,20 @@ TEST_F(FileDialogTest, FoldersAreEnteredAndLeftAndAFileIsChosen) {
   Touch("user_data/rpl3/old/first.rpl3p432");
   Touch("user_data/rpl3/old/notes.txt");
   FileDialog dialog(OpenReplay(), data, nullptr);
+  const FolderBrowser& browser = dialog.Browser();
   EXPECT_EQ(dialog.FolderText(), "user_data/rpl3/");
   EXPECT_EQ(Names(dialog), (std::vector<std::string>{"..", "old", "top.rpl3p432"}));
 
   Run(dialog);  // the first frame only draws, whatever is pressed
   Run(dialog, {.directions = input::kDown});
-  EXPECT_EQ(dialog.Cursor(), 1);
+  EXPECT_EQ(browser.Cursor(), 1);
   Run(dialog, {.buttons = 1});
   EXPECT_EQ(dialog.FolderText(), "user_data/rpl3/old/");
   EXPECT_EQ(Names(dialog), (std::vector<std::string>{"..", "first.rpl3p432"}));
 
   EXPECT_FALSE(Press(dialog, input::kKeyReturn));  // on ".."
   EXPECT_EQ(dialog.FolderText(), "user_data/rpl3/");
-  EXPECT_EQ(dialog.Entries()[static_cast<size_t>(dialog.Cursor())].name, "old");
+  EXPECT_EQ(CursorName(dialog), "old");
 
   Run(dialog, {.buttons = 1});
   Run(dialog, {.directions = input::kDown});
@@ -63,16 +69,15 @@ TEST_F(FileDialogTest, AFileOutsideTheDataFolderComesBackAbsolute) {
   const fs::path outside = data.root.parent_path() / ("vh_outside_" + data.root.filename().string() + ".rpl3p432");
   std::ofstream(outside) << "x";
   FileDialog dialog(OpenReplay(), data, nullptr);
+  const FolderBrowser& browser = dialog.Browser();
   Run(dialog);
   for (int up = 0; up < 3; ++up) {
-    while (dialog.Cursor() > 0) Run(dialog, {.directions = input::kUp});
+    while (browser.Cursor() > 0) Run(dialog, {.directions = input::kUp});
     Press(dialog, input::kKeyReturn);
   }
-  EXPECT_EQ(dialog.Folder(), data.root.parent_path());
-  EXPECT_EQ(dialog.Entries()[static_cast<size_t>(dialog.Cursor())].name, data.root.filename().string());
-  for (size_t i = 0; i < dialog.Entries().size() && dialog.Entries()[static_cast<size_t>(dialog.Cursor())].name !=
-                                                        outside.filename().string();
-       ++i) {
+  EXPECT_EQ(browser.Folder(), data.root.parent_path());
+  EXPECT_EQ(CursorName(dialog), data.root.filename().string());
+  for (size_t i = 0; i < browser.Entries().size() && CursorName(dialog) != outside.filename().string(); ++i) {
     Run(dialog, {.directions = input::kDown});
   }
   const auto result = Press(dialog, input::kKeyReturn);
@@ -109,18 +114,19 @@ TEST_F(FileDialogTest, CancelAnswersWithoutAPath) {
 TEST_F(FileDialogTest, MouseSelectsOpensWithADoubleClickAndTheWheelScrolls) {
   for (int i = 0; i < 30; ++i) Touch("user_data/rpl3/run" + std::to_string(100 + i) + ".rpl3p432");
   FileDialog dialog(OpenReplay(), data, nullptr);
+  const FolderBrowser& browser = dialog.Browser();
   Run(dialog);
   Run(dialog, {.wheel = -2});
-  EXPECT_EQ(dialog.Top(), 6);
+  EXPECT_EQ(browser.Top(), 6);
   Run(dialog, {.wheel = -20});
-  EXPECT_EQ(dialog.Top(), 31 - layout::kVisibleRows);
+  EXPECT_EQ(browser.Top(), 31 - layout::kVisibleRows);
   Run(dialog, {.wheel = 1});
-  EXPECT_EQ(dialog.Top(), 31 - layout::kVisibleRows - 3);
-  EXPECT_EQ(dialog.Cursor(), 0);
+  EXPECT_EQ(browser.Top(), 31 - layout::kVisibleRows - 3);
+  EXPECT_EQ(browser.Cursor(), 0);
 
   Run(dialog, {.click = RowPoint(2)});
-  const int clicked = dialog.Top() + 2;
-  EXPECT_EQ(dialog.Cursor(), clicked);
+  const int clicked = browser.Top() + 2;
+  EXPECT_EQ(browser.Cursor(), clicked);
   Run(dialog);
   const auto result = Run(dialog, {.click = RowPoint(2)});
   ASSERT_TRUE(result);
@@ -130,6 +136,7 @@ TEST_F(FileDialogTest, MouseSelectsOpensWithADoubleClickAndTheWheelScrolls) {
 TEST_F(FileDialogTest, CursorMovesByRowsAndPagesWithinTheList) {
   for (int i = 0; i < 40; ++i) Touch("user_data/rpl3/run" + std::to_string(100 + i) + ".rpl3p432");
   FileDialog dialog(OpenReplay(), data, nullptr);
+  const FolderBrowser& browser = dialog.Browser();
   Run(dialog);
   const struct {
     Frame frame;
@@ -145,9 +152,9 @@ TEST_F(FileDialogTest, CursorMovesByRowsAndPagesWithinTheList) {
   };
   for (const auto& step : kSteps) {
     Run(dialog, step.frame);
-    EXPECT_EQ(dialog.Cursor(), step.cursor);
-    EXPECT_GE(dialog.Cursor(), dialog.Top());
-    EXPECT_LT(dialog.Cursor(), dialog.Top() + layout::kVisibleRows);
+    EXPECT_EQ(browser.Cursor(), step.cursor);
+    EXPECT_GE(browser.Cursor(), browser.Top());
+    EXPECT_LT(browser.Cursor(), browser.Top() + layout::kVisibleRows);
   }
 }
 
@@ -181,10 +188,11 @@ TEST_F(FileDialogTest, AnEmptyNameIsNotSaved) {
 TEST_F(FileDialogTest, OverwritingAsksFirst) {
   Touch("user_data/rpl3/best.rpl3p432");
   FileDialog dialog(SaveReplay("best"), data, nullptr);
+  const FolderBrowser& browser = dialog.Browser();
   Run(dialog);
   EXPECT_FALSE(Press(dialog, input::kKeyReturn));
   ASSERT_TRUE(dialog.Confirming());
-  EXPECT_EQ(dialog.Pending(), dialog.Folder() / "best.rpl3p432");
+  EXPECT_EQ(dialog.Pending(), browser.Folder() / "best.rpl3p432");
   EXPECT_FALSE(dialog.ConfirmYes());  // "no" is the safe default
   Run(dialog, {.text = "q"});
   EXPECT_EQ(dialog.Name(), "best");  // no typing while asking

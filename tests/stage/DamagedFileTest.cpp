@@ -50,7 +50,7 @@ class DamagedFiles : public ::testing::Test {
     BuildDefaultPalette(currentPalette);
     currentPalette.entries[8].block.hitType = 0;
     NewStage(current, currentPalette);
-    current.map.SetItem(33, currentPalette.entries[3].item, std::string_view("keep\0", 5));
+    current.map.Items().Set(33, currentPalette.entries[3].item, std::string_view("keep\0", 5));
     currentLog = {42};
   }
 

@@ -134,17 +134,17 @@ TEST_F(DefinitionChecks, MapFaultsNameTheCell) {
   Stage stage;
   NewStage(stage, palette);
   StageMap& map = stage.map;
-  map.Block(map.IndexOf(31, 14)).hitType = 3;
+  map.Block(map.Shape().IndexOf(31, 14)).hitType = 3;
   EXPECT_EQ(MapFault(map), "block at 31,14: hitType 3 is outside 0..2");
-  map.Block(map.IndexOf(31, 14)).hitType = 2;
+  map.Block(map.Shape().IndexOf(31, 14)).hitType = 2;
   CharDef enemy = Enemy();
   enemy.actions[6].actionType = -1;
-  map.SetChar(map.IndexOf(4, 9), enemy);
+  map.Characters().Set(map.Shape().IndexOf(4, 9), enemy);
   EXPECT_EQ(MapFault(map), "character at 4,9: action slot 6 actionType -1 is outside 0..13");
-  map.ClearChar(map.IndexOf(4, 9));
+  map.Characters().Clear(map.Shape().IndexOf(4, 9));
   ItemDef item = palette.entries[7].item;
   item.appearFlag = -1;
-  map.SetItem(map.IndexOf(2, 3), item, {});
+  map.Items().Set(map.Shape().IndexOf(2, 3), item, {});
   EXPECT_EQ(MapFault(map), "item at 2,3: appearFlag -1 is outside 0..32");
 }
 
@@ -178,17 +178,17 @@ TEST_F(DefinitionChecks, BoundingClampsValuesAndEmptiesRecordsWithoutAPicture) {
   StageMap& map = stage.map;
   CharDef ghost = Enemy();
   ghost.graphic = 0;
-  map.SetChar(map.IndexOf(6, 6), ghost);
+  map.Characters().Set(map.Shape().IndexOf(6, 6), ghost);
   CharDef tiny = Enemy();
   tiny.giantScale = -8;
-  map.SetChar(map.IndexOf(7, 6), tiny);
-  map.Block(map.IndexOf(3, 3)).appearFlag = 40;
+  map.Characters().Set(map.Shape().IndexOf(7, 6), tiny);
+  map.Block(map.Shape().IndexOf(3, 3)).appearFlag = 40;
   BoundDefinitions(map);
   EXPECT_EQ(MapFault(map), "");
-  EXPECT_FALSE(map.HasChar(map.IndexOf(6, 6)));
-  EXPECT_EQ(map.Char(map.IndexOf(6, 6)), CharDef{});
-  EXPECT_EQ(map.Char(map.IndexOf(7, 6)).giantScale, 1);
-  EXPECT_EQ(map.Block(map.IndexOf(3, 3)).appearFlag, 32);
+  EXPECT_FALSE(map.Characters().Has(map.Shape().IndexOf(6, 6)));
+  EXPECT_EQ(map.Characters().At(map.Shape().IndexOf(6, 6)), CharDef{});
+  EXPECT_EQ(map.Characters().At(map.Shape().IndexOf(7, 6)).giantScale, 1);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(3, 3)).appearFlag, 32);
 }
 
 }  // namespace

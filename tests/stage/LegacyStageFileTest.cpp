@@ -73,16 +73,16 @@ TEST_F(OlderStage, NarrowStageBecomesA32By21Stage) {
   EXPECT_EQ(s.scrollMaxY, 3);
 
   const StageMap& map = loaded.stage.map;
-  ASSERT_EQ(map.Width(), 32);
-  ASSERT_EQ(map.Height(), 21);
-  EXPECT_EQ(loaded.stage.undoMap.Width(), 32);
-  EXPECT_EQ(loaded.stage.undoMap.Height(), 21);
+  ASSERT_EQ(map.Shape().Width(), 32);
+  ASSERT_EQ(map.Shape().Height(), 21);
+  EXPECT_EQ(loaded.stage.undoMap.Shape().Width(), 32);
+  EXPECT_EQ(loaded.stage.undoMap.Shape().Height(), 21);
   for (int y = 0; y < 21; ++y)
-    for (int x = 16; x < 32; ++x) EXPECT_EQ(map.Cell(map.IndexOf(x, y)), CellRecord{}) << x << "," << y;
-  EXPECT_EQ(map.Block(map.IndexOf(0, 20)).graphic, 1);
-  EXPECT_EQ(map.Block(map.IndexOf(0, 20)).ignoreFaction, -1);
-  EXPECT_EQ(map.Block(map.IndexOf(9, 9)).ignoreFaction, -1);
-  const BlockDef& marked = map.Block(map.IndexOf(3, 4));
+    for (int x = 16; x < 32; ++x) EXPECT_EQ(map.Cell(map.Shape().IndexOf(x, y)), CellRecord{}) << x << "," << y;
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(0, 20)).graphic, 1);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(0, 20)).ignoreFaction, -1);
+  EXPECT_EQ(map.Block(map.Shape().IndexOf(9, 9)).ignoreFaction, -1);
+  const BlockDef& marked = map.Block(map.Shape().IndexOf(3, 4));
   EXPECT_EQ(marked.graphic, 5);
   EXPECT_EQ(marked.ignoreFaction, 1);
   for (int k = 0; k < 4; ++k) {
@@ -94,14 +94,14 @@ TEST_F(OlderStage, NarrowStageBecomesA32By21Stage) {
 TEST_F(OlderStage, CharactersGetNewKindsGroupsFactionsAndActions) {
   ASSERT_TRUE(LoadFixture("old.stg3_120", false).ok());
   const StageMap& map = loaded.stage.map;
-  const CharDef& player = map.Char(map.IndexOf(2, 19));
+  const CharDef& player = map.Characters().At(map.Shape().IndexOf(2, 19));
   EXPECT_EQ(player.kind, kCharPlayer);
   EXPECT_EQ(player.faction, 0);
   EXPECT_EQ(player.friction, 3);  // beyond the older record: default
   EXPECT_EQ(player.speed, 0);     // inside it: the older value
-  EXPECT_EQ(loaded.stage.undoMap.CellCount(), 0);
+  EXPECT_EQ(loaded.stage.undoMap.Shape().CellCount(), 0);
 
-  const CharDef& enemy = map.Char(map.IndexOf(5, 10));
+  const CharDef& enemy = map.Characters().At(map.Shape().IndexOf(5, 10));
   EXPECT_EQ(enemy.kind, kCharEnemy);
   EXPECT_EQ(enemy.faction, 1);
   EXPECT_EQ(enemy.group, 19);  // "5-XｶﾞﾒﾝﾅｲA"
@@ -123,15 +123,15 @@ TEST_F(OlderStage, CharactersGetNewKindsGroupsFactionsAndActions) {
   EXPECT_EQ(enemy.actions[0].actionType, 0);
   EXPECT_EQ(enemy.actions[0].faction, -1);
 
-  const CharDef& other = map.Char(map.IndexOf(7, 10));
+  const CharDef& other = map.Characters().At(map.Shape().IndexOf(7, 10));
   EXPECT_EQ(other.group, 126);               // "ﾅｼ-^ｵｰﾙ@"
   EXPECT_EQ(other.actions[0].actionType, 3);  // older 3 stays
   EXPECT_EQ(other.actions[0].impact, 10);
   EXPECT_EQ(other.actions[11].actionType, 6);
 
-  const ItemDef& item = map.Item(map.IndexOf(8, 3));
+  const ItemDef& item = map.Items().At(map.Shape().IndexOf(8, 3));
   EXPECT_EQ(item.graphic, 4);
-  EXPECT_EQ(map.Message(map.IndexOf(8, 3)), std::string_view("ABC\0", 4));
+  EXPECT_EQ(map.Items().Message(map.Shape().IndexOf(8, 3)), std::string_view("ABC\0", 4));
   EXPECT_EQ(item.messageLength, 4);
   EXPECT_EQ(item.messagePause, 1);
   EXPECT_EQ(item.effectSound, 2);

@@ -33,13 +33,13 @@ inline void BuildSampleStage(Stage& stage, Palette& palette) {
   enemy.actions[3].actionType = 1;
   enemy.actions[3].speed = -5;
   enemy.actions[7].useKey = 2;
-  map.SetChar(map.IndexOf(5, 5), enemy);
+  map.Characters().Set(map.Shape().IndexOf(5, 5), enemy);
   ItemDef item = palette.entries[3].item;
   item.actions[0].actionType = 2;
-  map.SetItem(map.IndexOf(6, 5), item, std::string_view("ABC\0", 4));
-  map.SetItem(map.IndexOf(7, 7), palette.entries[4].item, {});
-  map.SetChar(map.IndexOf(10, 10), palette.entries[12].chara);
-  map.SetItem(map.IndexOf(10, 10), palette.entries[13].item, std::string_view("x\0", 2));
+  map.Items().Set(map.Shape().IndexOf(6, 5), item, std::string_view("ABC\0", 4));
+  map.Items().Set(map.Shape().IndexOf(7, 7), palette.entries[4].item, {});
+  map.Characters().Set(map.Shape().IndexOf(10, 10), palette.entries[12].chara);
+  map.Items().Set(map.Shape().IndexOf(10, 10), palette.entries[13].item, std::string_view("x\0", 2));
 }
 
 }  // namespace vh::stage::test

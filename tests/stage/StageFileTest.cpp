@@ -49,7 +49,7 @@ TEST(StageFile, NewStageHasTheDocumentedSizeAndRoundTripsExactly) {
   EXPECT_TRUE(SameSettings(loaded.stage.settings, stage.settings));
   EXPECT_TRUE(loaded.stage.map == stage.map);
   EXPECT_TRUE(loaded.palette == palette);
-  EXPECT_EQ(loaded.stage.undoMap.CellCount(), 32 * 15);
+  EXPECT_EQ(loaded.stage.undoMap.Shape().CellCount(), 32 * 15);
   EXPECT_EQ(SerializeStage(loaded.stage, loaded.palette, nullptr), bytes);
 }
 
@@ -72,15 +72,15 @@ TEST(StageFile, MessagesActionsAndReplayTailRoundTripExactly) {
   EXPECT_EQ(SerializeStage(loaded.stage, loaded.palette, &*loaded.inputLog), bytes);
 
   const StageMap& map = loaded.stage.map;
-  const CharDef& enemy = map.Char(map.IndexOf(5, 5));
+  const CharDef& enemy = map.Characters().At(map.Shape().IndexOf(5, 5));
   EXPECT_EQ(enemy.actions[3].speed, -5);
   EXPECT_EQ(enemy.actions[7].useKey, 2);
   EXPECT_EQ(enemy.actions[0].useKey, -1);  // absent slot, enemy default
-  EXPECT_EQ(map.Message(map.IndexOf(6, 5)), std::string_view("ABC\0", 4));
-  EXPECT_EQ(map.Item(map.IndexOf(6, 5)).messageLength, 4);
-  EXPECT_EQ(map.Item(map.IndexOf(7, 7)).messageLength, 0);
-  EXPECT_TRUE(map.HasChar(map.IndexOf(10, 10)));
-  EXPECT_EQ(map.Message(map.IndexOf(10, 10)), std::string_view("x\0", 2));
+  EXPECT_EQ(map.Items().Message(map.Shape().IndexOf(6, 5)), std::string_view("ABC\0", 4));
+  EXPECT_EQ(map.Items().At(map.Shape().IndexOf(6, 5)).messageLength, 4);
+  EXPECT_EQ(map.Items().At(map.Shape().IndexOf(7, 7)).messageLength, 0);
+  EXPECT_TRUE(map.Characters().Has(map.Shape().IndexOf(10, 10)));
+  EXPECT_EQ(map.Items().Message(map.Shape().IndexOf(10, 10)), std::string_view("x\0", 2));
   EXPECT_EQ(loaded.palette.messages[5].size(), 11u);
 }
 
@@ -89,7 +89,7 @@ TEST(StageFile, ItemRecordsCarryTheirMessageLengthTwice) {
   BuildDefaultPalette(palette);
   Stage stage;
   NewStage(stage, palette);
-  stage.map.SetItem(stage.map.IndexOf(2, 2), palette.entries[3].item, std::string_view("ABC\0", 4));
+  stage.map.Items().Set(stage.map.Shape().IndexOf(2, 2), palette.entries[3].item, std::string_view("ABC\0", 4));
   const std::vector<uint8_t> bytes = SerializeStage(stage, palette, nullptr);
   // Items are the last section: count, x, y, fixed part, length, text, slots.
   const std::size_t itemSection = bytes.size() - (4 + 4 + 34 + 4 + 4 + 4);
@@ -123,7 +123,7 @@ TEST(StageFile, PlainStageLoadsWithAnEmptyReplay) {
   ApplyLoadedStage(std::move(loaded), false, current, currentPalette, &log);
   EXPECT_TRUE(log.empty());
   EXPECT_TRUE(current.map == stage.map);
-  EXPECT_EQ(current.undoMap.CellCount(), 0);  // every load empties it; only the editor's sizes it
+  EXPECT_EQ(current.undoMap.Shape().CellCount(), 0);  // every load empties it; only the editor's sizes it
 }
 
 TEST(StageFile, OlderVersionsRenumberCharacterGroups) {
@@ -136,7 +136,7 @@ TEST(StageFile, OlderVersionsRenumberCharacterGroups) {
   for (int i = 0; i < 10; ++i) {
     CharDef enemy = palette.entries[2].chara;
     enemy.group = static_cast<int8_t>(groups[i]);
-    stage.map.SetChar(stage.map.IndexOf(3 + i, 2), enemy);
+    stage.map.Characters().Set(stage.map.Shape().IndexOf(3 + i, 2), enemy);
   }
   palette.entries[6].chara.group = 40;
   std::vector<uint8_t> bytes = SerializeStage(stage, palette, nullptr);
@@ -146,7 +146,7 @@ TEST(StageFile, OlderVersionsRenumberCharacterGroups) {
   ASSERT_TRUE(ParseStageImage(bytes, false, loaded, error)) << error;
   EXPECT_EQ(loaded.fileVersion, 95);
   for (int i = 0; i < 10; ++i)
-    EXPECT_EQ(loaded.stage.map.Char(loaded.stage.map.IndexOf(3 + i, 2)).group, converted[i]) << groups[i];
+    EXPECT_EQ(loaded.stage.map.Characters().At(loaded.stage.map.Shape().IndexOf(3 + i, 2)).group, converted[i]) << groups[i];
   EXPECT_EQ(loaded.palette.entries[6].chara.group, 73);
 
   // Under today's numbering the same bytes stay as they are, and a negative
@@ -154,12 +154,12 @@ TEST(StageFile, OlderVersionsRenumberCharacterGroups) {
   std::memcpy(bytes.data(), "432", 4);
   EXPECT_FALSE(ParseStageImage(bytes, false, loaded, error));
   EXPECT_EQ(error, "character at 12,2: group -5 is outside 0..126");
-  stage.map.ClearChar(stage.map.IndexOf(12, 2));
+  stage.map.Characters().Clear(stage.map.Shape().IndexOf(12, 2));
   bytes = SerializeStage(stage, palette, nullptr);
   ASSERT_TRUE(ParseStageImage(bytes, false, loaded, error)) << error;
   EXPECT_EQ(loaded.fileVersion, 432);
   for (int i = 0; i < 9; ++i)
-    EXPECT_EQ(loaded.stage.map.Char(loaded.stage.map.IndexOf(3 + i, 2)).group, groups[i]) << groups[i];
+    EXPECT_EQ(loaded.stage.map.Characters().At(loaded.stage.map.Shape().IndexOf(3 + i, 2)).group, groups[i]) << groups[i];
   EXPECT_EQ(loaded.palette.entries[6].chara.group, 40);
 }
 

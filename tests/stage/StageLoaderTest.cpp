@@ -90,10 +90,10 @@ TEST_F(StageLoaderTest, EditorLoadReplacesStagePaletteUndoMapAndLog) {
 
 TEST_F(StageLoaderTest, GameLoadShowsNoNoticeAndEmptiesTheUndoMap) {
   StageLoader loader(host);
-  ASSERT_EQ(stage.undoMap.CellCount(), 32 * 15);
+  ASSERT_EQ(stage.undoMap.Shape().CellCount(), 32 * 15);
   ASSERT_TRUE(loader.Load(Request("sample.rpl3p432", false), stage, palette, nullptr).ok());
   EXPECT_EQ(host.notices, 0);
-  EXPECT_EQ(stage.undoMap.CellCount(), 0);
+  EXPECT_EQ(stage.undoMap.Shape().CellCount(), 0);
   EXPECT_TRUE(stage.map == sample.map);
 }
 
@@ -159,7 +159,7 @@ TEST_F(StageLoaderTest, AnAbandonedWorkerIsCancelledAndItsLoadDropped) {
     loader.Stop();
     EXPECT_FALSE(loader.Busy());
     EXPECT_EQ(stage.settings.timeLimit, timeBefore);
-    EXPECT_EQ(stage.undoMap.CellCount(), 32 * 15);
+    EXPECT_EQ(stage.undoMap.Shape().CellCount(), 32 * 15);
   }
 }
 

@@ -23,13 +23,13 @@ class StageTest : public ::testing::Test {
 
   int PlayerStarts() const {
     int count = 0;
-    stage.map.ForEachCharacter([&](int, const CharDef& c) { count += c.kind == kCharPlayer ? 1 : 0; });
+    stage.map.Characters().ForEach([&](int, const CharDef& c) { count += c.kind == kCharPlayer ? 1 : 0; });
     return count;
   }
 
   // Marks a cell with a block whose bytes encode its position.
   void Mark(int x, int y) {
-    BlockDef& b = stage.map.Block(stage.map.IndexOf(x, y));
+    BlockDef& b = stage.map.Block(stage.map.Shape().IndexOf(x, y));
     b.graphic = 7;
     b.reserved[0] = static_cast<uint8_t>(x);
     b.reserved[1] = static_cast<uint8_t>(x >> 8);
@@ -37,7 +37,7 @@ class StageTest : public ::testing::Test {
     b.reserved[3] = static_cast<uint8_t>(y >> 8);
   }
   bool Marked(int x, int y) const {
-    const BlockDef& b = stage.map.Block(stage.map.IndexOf(x, y));
+    const BlockDef& b = stage.map.Block(stage.map.Shape().IndexOf(x, y));
     return b.graphic == 7 && b.reserved[0] == static_cast<uint8_t>(x) &&
            b.reserved[1] == static_cast<uint8_t>(x >> 8) && b.reserved[2] == static_cast<uint8_t>(y) &&
            b.reserved[3] == static_cast<uint8_t>(y >> 8);
@@ -95,18 +95,18 @@ TEST(StageSettings, DerivedPhysicsByLevel) {
 
 TEST_F(StageTest, NewStageLaysFloorWallsAndPlayer) {
   const StageMap& map = stage.map;
-  ASSERT_EQ(map.Width(), 32);
-  ASSERT_EQ(map.Height(), 15);
-  EXPECT_EQ(stage.undoMap.Width(), 32);
-  EXPECT_EQ(stage.undoMap.Height(), 15);
+  ASSERT_EQ(map.Shape().Width(), 32);
+  ASSERT_EQ(map.Shape().Height(), 15);
+  EXPECT_EQ(stage.undoMap.Shape().Width(), 32);
+  EXPECT_EQ(stage.undoMap.Shape().Height(), 15);
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 32; ++x) {
       const bool wall = y == 14 || x == 0 || x == 31;
-      EXPECT_EQ(map.Block(map.IndexOf(x, y)) == palette.entries[1].block, wall) << x << "," << y;
-      EXPECT_EQ(map.Block(map.IndexOf(x, y)).graphic, wall ? 1 : 0);
+      EXPECT_EQ(map.Block(map.Shape().IndexOf(x, y)) == palette.entries[1].block, wall) << x << "," << y;
+      EXPECT_EQ(map.Block(map.Shape().IndexOf(x, y)).graphic, wall ? 1 : 0);
     }
   EXPECT_EQ(FindPlayerStart(map), (ChipPosition{1, 13}));
-  const CharDef& player = map.Char(map.IndexOf(1, 13));
+  const CharDef& player = map.Characters().At(map.Shape().IndexOf(1, 13));
   EXPECT_EQ(player.kind, kCharPlayer);
   EXPECT_EQ(player.facing, 1);
   EXPECT_EQ(player.graphic, 1);
@@ -117,7 +117,7 @@ TEST_F(StageTest, NewStageLaysFloorWallsAndPlayer) {
 TEST_F(StageTest, ClearMapPutsOnlyThePlayerAtTheOrigin) {
   ClearMap(stage, palette);
   EXPECT_EQ(FindPlayerStart(stage.map), (ChipPosition{0, 0}));
-  EXPECT_EQ(stage.map.Char(0).facing, 1);
+  EXPECT_EQ(stage.map.Characters().At(0).facing, 1);
   EXPECT_EQ(PlayerStarts(), 1);
   for (const BlockDef& b : stage.map.Blocks()) EXPECT_EQ(b, BlockDef{});
 }
@@ -127,8 +127,8 @@ TEST_F(StageTest, FindPlayerStartTakesTheLastRowAndItsFirstCell) {
   CharDef player{};
   player.kind = kCharPlayer;
   player.graphic = 1;
-  map.SetChar(map.IndexOf(9, 3), player);
-  map.SetChar(map.IndexOf(5, 13), player);
+  map.Characters().Set(map.Shape().IndexOf(9, 3), player);
+  map.Characters().Set(map.Shape().IndexOf(5, 13), player);
   EXPECT_EQ(FindPlayerStart(map), (ChipPosition{1, 13}));
   map.Release();
   EXPECT_EQ(FindPlayerStart(map), (ChipPosition{0, 0}));
@@ -138,13 +138,13 @@ TEST_F(StageTest, WidthRoundTripKeepsCellsAndMovesAnOutsidePlayer) {
   ASSERT_TRUE(ResizeStageWidth(stage, palette, 512, kPlentyOfMemory).ok);
   ClearMap(stage, palette);
   StageMap& map = stage.map;
-  map.ClearChar(0);
+  map.Characters().Clear(0);
   CharDef player = palette.entries[1].chara;
   player.kind = kCharPlayer;
   player.facing = 1;
-  map.SetChar(map.IndexOf(300, 7), player);
-  map.SetItem(map.IndexOf(31, 14), palette.entries[3].item, std::string_view("hi\0", 3));
-  map.SetItem(map.IndexOf(100, 2), palette.entries[4].item, std::string_view("gone\0", 5));
+  map.Characters().Set(map.Shape().IndexOf(300, 7), player);
+  map.Items().Set(map.Shape().IndexOf(31, 14), palette.entries[3].item, std::string_view("hi\0", 3));
+  map.Items().Set(map.Shape().IndexOf(100, 2), palette.entries[4].item, std::string_view("gone\0", 5));
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 512; x += 17) Mark(x, y);
   stage.settings.scrollMaxX = 400;
@@ -157,21 +157,21 @@ TEST_F(StageTest, WidthRoundTripKeepsCellsAndMovesAnOutsidePlayer) {
   EXPECT_EQ(stage.settings.scrollMaxX, 12);
   EXPECT_EQ(stage.settings.scrollMinX, -1);
   EXPECT_EQ(FindPlayerStart(map), (ChipPosition{0, 0}));
-  EXPECT_EQ(map.Char(0).graphic, 1);
-  EXPECT_EQ(map.Char(0).kind, kCharPlayer);
+  EXPECT_EQ(map.Characters().At(0).graphic, 1);
+  EXPECT_EQ(map.Characters().At(0).kind, kCharPlayer);
   EXPECT_EQ(PlayerStarts(), 1);
-  EXPECT_EQ(map.Message(map.IndexOf(31, 14)), std::string_view("hi\0", 3));
+  EXPECT_EQ(map.Items().Message(map.Shape().IndexOf(31, 14)), std::string_view("hi\0", 3));
   for (int y = 0; y < 15; ++y)
     for (int x = 0; x < 32; x += 17) EXPECT_TRUE(Marked(x, y)) << x << "," << y;
 
   ASSERT_TRUE(ResizeStageWidth(stage, palette, 512, kPlentyOfMemory).ok);
-  EXPECT_EQ(stage.undoMap.Width(), 512);
+  EXPECT_EQ(stage.undoMap.Shape().Width(), 512);
   for (int y = 0; y < 15; ++y) {
     for (int x = 0; x < 32; x += 17) EXPECT_TRUE(Marked(x, y));
-    for (int x = 32; x < 512; ++x) EXPECT_EQ(map.Cell(map.IndexOf(x, y)), CellRecord{});
+    for (int x = 32; x < 512; ++x) EXPECT_EQ(map.Cell(map.Shape().IndexOf(x, y)), CellRecord{});
   }
-  EXPECT_FALSE(map.HasItem(map.IndexOf(100, 2)));
-  EXPECT_EQ(map.Message(map.IndexOf(31, 14)), std::string_view("hi\0", 3));
+  EXPECT_FALSE(map.Items().Has(map.Shape().IndexOf(100, 2)));
+  EXPECT_EQ(map.Items().Message(map.Shape().IndexOf(31, 14)), std::string_view("hi\0", 3));
 }
 
 TEST_F(StageTest, HeightChangesKeepTopRowsAndOnlyLowerLimits) {
@@ -186,7 +186,7 @@ TEST_F(StageTest, HeightChangesKeepTopRowsAndOnlyLowerLimits) {
   EXPECT_TRUE(Marked(5, 3));
   EXPECT_EQ(FindPlayerStart(stage.map), (ChipPosition{1, 13}));
   for (int y = 15; y < 25; ++y)
-    for (int x = 0; x < 32; ++x) EXPECT_EQ(stage.map.Cell(stage.map.IndexOf(x, y)), CellRecord{});
+    for (int x = 0; x < 32; ++x) EXPECT_EQ(stage.map.Cell(stage.map.Shape().IndexOf(x, y)), CellRecord{});
 
   stage.settings.scrollMaxY = 9;
   ASSERT_TRUE(ResizeStageHeight(stage, palette, 15, 0).ok);
@@ -198,13 +198,13 @@ TEST_F(StageTest, HeightChangesKeepTopRowsAndOnlyLowerLimits) {
   // the rows that hold it.
   ASSERT_TRUE(ResizeStageHeight(stage, palette, 40, kPlentyOfMemory).ok);
   StageMap& map = stage.map;
-  const CharDef player = map.Char(map.IndexOf(1, 13));
-  map.ClearChar(map.IndexOf(1, 13));
-  map.SetChar(map.IndexOf(4, 30), player);
+  const CharDef player = map.Characters().At(map.Shape().IndexOf(1, 13));
+  map.Characters().Clear(map.Shape().IndexOf(1, 13));
+  map.Characters().Set(map.Shape().IndexOf(4, 30), player);
   ASSERT_TRUE(ResizeStageHeight(stage, palette, 20, 0).ok);
   EXPECT_EQ(FindPlayerStart(map), (ChipPosition{0, 0}));
   EXPECT_EQ(PlayerStarts(), 1);
-  EXPECT_EQ(stage.undoMap.Height(), 20);
+  EXPECT_EQ(stage.undoMap.Shape().Height(), 20);
 }
 
 TEST_F(StageTest, GrowingBeyondFreeMemoryChangesNothing) {
@@ -229,11 +229,11 @@ TEST_F(StageTest, OutOfRangeIndexUsesCellZeroAndIsNotedWhereTheMapReports) {
   StageMap& map = stage.map;
   map.ReportFallbacksTo(fallbacks);
   map.Block(0).graphic = 9;
-  map.SetChar(0, palette.entries[3].chara);
+  map.Characters().Set(0, palette.entries[3].chara);
   EXPECT_EQ(map.Block(-1).graphic, 9);
-  EXPECT_EQ(map.Block(map.CellCount()).graphic, 9);
-  EXPECT_EQ(map.Char(1 << 20).graphic, 3);
-  map.ClearItem(-5);
+  EXPECT_EQ(map.Block(map.Shape().CellCount()).graphic, 9);
+  EXPECT_EQ(map.Characters().At(1 << 20).graphic, 3);
+  map.Items().Clear(-5);
   EXPECT_EQ(fallbacks.Count(), 4u);
   EXPECT_EQ(logged, 4);
 
@@ -242,7 +242,7 @@ TEST_F(StageTest, OutOfRangeIndexUsesCellZeroAndIsNotedWhereTheMapReports) {
   EXPECT_EQ(copy.Block(-1).graphic, 9);
   StageMap empty;
   empty.ReportFallbacksTo(fallbacks);
-  EXPECT_EQ(empty.Char(0), CharDef{});
+  EXPECT_EQ(empty.Characters().At(0), CharDef{});
   EXPECT_EQ(fallbacks.Count(), 6u);
 }
 
@@ -260,16 +260,16 @@ TEST_F(StageTest, ALoadedMapKeepsReportingWhereTheCurrentOneDid) {
 
 TEST_F(StageTest, UndoSnapshotIsAnIndependentCopy) {
   StageMap& map = stage.map;
-  map.SetItem(map.IndexOf(4, 4), palette.entries[2].item, std::string_view("abc\0", 4));
+  map.Items().Set(map.Shape().IndexOf(4, 4), palette.entries[2].item, std::string_view("abc\0", 4));
   stage.undoMap = map;
-  map.SetMessage(map.IndexOf(4, 4), std::string_view("x\0", 2));
-  map.ClearChar(map.IndexOf(1, 13));
+  map.Items().SetMessage(map.Shape().IndexOf(4, 4), std::string_view("x\0", 2));
+  map.Characters().Clear(map.Shape().IndexOf(1, 13));
   map.Block(0).graphic = 0;
-  EXPECT_EQ(stage.undoMap.Message(map.IndexOf(4, 4)), std::string_view("abc\0", 4));
-  EXPECT_EQ(stage.undoMap.Item(map.IndexOf(4, 4)).messageLength, 4);
+  EXPECT_EQ(stage.undoMap.Items().Message(map.Shape().IndexOf(4, 4)), std::string_view("abc\0", 4));
+  EXPECT_EQ(stage.undoMap.Items().At(map.Shape().IndexOf(4, 4)).messageLength, 4);
   EXPECT_EQ(FindPlayerStart(stage.undoMap), (ChipPosition{1, 13}));
   map = stage.undoMap;
-  EXPECT_EQ(map.Message(map.IndexOf(4, 4)), std::string_view("abc\0", 4));
+  EXPECT_EQ(map.Items().Message(map.Shape().IndexOf(4, 4)), std::string_view("abc\0", 4));
   EXPECT_EQ(map.Block(0).graphic, 1);
 }
 
@@ -281,9 +281,9 @@ TEST(StageMemory, LargestStageWithUndoFitsTheBudget) {
   ASSERT_TRUE(ResizeStageWidth(stage, palette, 512, kPlentyOfMemory).ok);
   ASSERT_TRUE(ResizeStageHeight(stage, palette, 512, kPlentyOfMemory).ok);
   StageMap& map = stage.map;
-  for (int n = 0; n < 20000; ++n) map.SetChar(n * 13 % map.CellCount(), palette.entries[2 + n % 60].chara);
+  for (int n = 0; n < 20000; ++n) map.Characters().Set(n * 13 % map.Shape().CellCount(), palette.entries[2 + n % 60].chara);
   const std::string message(40, 'm');
-  for (int n = 0; n < 5000; ++n) map.SetItem(n * 37 % map.CellCount(), palette.entries[3].item, message);
+  for (int n = 0; n < 5000; ++n) map.Items().Set(n * 37 % map.Shape().CellCount(), palette.entries[3].item, message);
   stage.undoMap = map;
   const std::size_t bytes = sizeof(Stage) + map.MemoryBytes() + stage.undoMap.MemoryBytes();
   EXPECT_LT(bytes, std::size_t{64} << 20) << bytes;

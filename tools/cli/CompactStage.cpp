@@ -100,24 +100,24 @@ int HeightFor(int mapHeight, int requested, const std::string& path) {
 
 // The map's last row is the stage's bottom row; its first column the left one.
 void LayMap(const MapRows& rows, const Legend& legend, StageMap& map) {
-  const int top = map.Height() - static_cast<int>(rows.size());
+  const int top = map.Shape().Height() - static_cast<int>(rows.size());
   for (std::size_t y = 0; y < rows.size(); ++y)
     for (std::size_t x = 0; x < rows[y].size(); ++x) {
       const auto found = legend.find(rows[y][x]);
       if (found == legend.end()) continue;
       const LegendCell& cell = found->second;
-      const int index = map.IndexOf(static_cast<int>(x), top + static_cast<int>(y));
+      const int index = map.Shape().IndexOf(static_cast<int>(x), top + static_cast<int>(y));
       if (cell.block) map.Block(index) = *cell.block;
-      if (cell.chara) map.SetChar(index, *cell.chara);
-      if (cell.item) map.SetItem(index, *cell.item, cell.message);
+      if (cell.chara) map.Characters().Set(index, *cell.chara);
+      if (cell.item) map.Items().Set(index, *cell.item, cell.message);
     }
 }
 
 void CheckPlayerStart(const StageMap& map, const std::string& path) {
   std::vector<std::string> starts;
-  map.ForEachCharacter([&](int index, const CharDef& chara) {
+  map.Characters().ForEach([&](int index, const CharDef& chara) {
     if (chara.graphic != 0 && chara.kind == kCharPlayer)
-      starts.push_back(std::to_string(map.ColumnOf(index)) + "," + std::to_string(map.RowOf(index)));
+      starts.push_back(std::to_string(map.Shape().ColumnOf(index)) + "," + std::to_string(map.Shape().RowOf(index)));
   });
   if (starts.empty()) Refuse(path, "no player start; give one cell a legend entry with \"player\": true");
   if (starts.size() > 1) {

@@ -21,8 +21,8 @@ const char* const kNameTableKeys[] = {"blocks", "characters", "items"};
 
 Json Placed(const StageMap& map, int index, Json record) {
   Json out = Json::object();
-  out["x"] = map.ColumnOf(index);
-  out["y"] = map.RowOf(index);
+  out["x"] = map.Shape().ColumnOf(index);
+  out["y"] = map.Shape().RowOf(index);
   out.update(record);
   return out;
 }
@@ -68,9 +68,10 @@ void RefuseFault(const std::string& path, const std::string& fault) {
 
 // Reads "x" and "y" of a placement and checks the cell is free.
 int ReadPosition(ObjectReader& in, const StageMap& map, std::vector<bool>& taken, const char* what) {
-  const int x = static_cast<int>(ReadInteger(in.Required("x"), in.PathOf("x"), 0, map.Width() - 1));
-  const int y = static_cast<int>(ReadInteger(in.Required("y"), in.PathOf("y"), 0, map.Height() - 1));
-  const int index = map.IndexOf(x, y);
+  const GridShape& grid = map.Shape();
+  const int x = static_cast<int>(ReadInteger(in.Required("x"), in.PathOf("x"), 0, grid.Width() - 1));
+  const int y = static_cast<int>(ReadInteger(in.Required("y"), in.PathOf("y"), 0, grid.Height() - 1));
+  const int index = grid.IndexOf(x, y);
   if (taken[static_cast<std::size_t>(index)])
     Refuse(in.Path(), std::string("a second ") + what + " on cell " + std::to_string(x) + "," + std::to_string(y));
   taken[static_cast<std::size_t>(index)] = true;
@@ -81,7 +82,7 @@ int ReadPosition(ObjectReader& in, const StageMap& map, std::vector<bool>& taken
 template <class Place>
 void ReadPlacements(ObjectReader& top, const char* key, const char* what, const StageMap& map, Place place) {
   const Json& array = ReadArray(top.Required(key), top.PathOf(key));
-  std::vector<bool> taken(static_cast<std::size_t>(map.CellCount()), false);
+  std::vector<bool> taken(static_cast<std::size_t>(map.Shape().CellCount()), false);
   for (std::size_t i = 0; i < array.size(); ++i) {
     ObjectReader in(array[i], ElementPath(top.PathOf(key), i));
     place(ReadPosition(in, map, taken, what), in);
@@ -97,14 +98,14 @@ void ReadMapDump(ObjectReader& top, StageMap& map) {
     const CharDef chara = ReadCharJson(in);
     if (chara.graphic == 0) Refuse(in.PathOf("graphic"), "0 places no character");
     RefuseFault(in.Path(), CharFault(chara));
-    map.SetChar(index, chara);
+    map.Characters().Set(index, chara);
   });
   ReadPlacements(top, "items", "item", map, [&](int index, ObjectReader& in) {
     std::string message;
     const ItemDef item = ReadItemJson(in, message);
     if (item.graphic == 0) Refuse(in.PathOf("graphic"), "0 places no item");
     RefuseFault(in.Path(), ItemFault(item));
-    map.SetItem(index, item, message);
+    map.Items().Set(index, item, message);
   });
 }
 
@@ -158,16 +159,16 @@ Json LoadedStageJson(const LoadedStage& loaded) {
   out["format"] = loaded.olderFormat ? "older" : "current";
   out["settings"] = SettingsJson(loaded.stage.settings);
   Json blocks = Json::array();
-  for (int i = 0; i < map.CellCount(); ++i)
+  for (int i = 0; i < map.Shape().CellCount(); ++i)
     if (map.Block(i) != BlockDef{}) blocks.push_back(Placed(map, i, BlockJson(map.Block(i))));
   out["blocks"] = std::move(blocks);
   Json characters = Json::array();
-  map.ForEachCharacter([&](int index, const CharDef& chara) {
+  map.Characters().ForEach([&](int index, const CharDef& chara) {
     if (chara.graphic != 0) characters.push_back(Placed(map, index, CharJson(chara)));
   });
   out["characters"] = std::move(characters);
   Json items = Json::array();
-  map.ForEachItem([&](int index, const ItemDef& item, std::string_view message) {
+  map.Items().ForEach([&](int index, const ItemDef& item, std::string_view message) {
     if (item.graphic != 0) items.push_back(Placed(map, index, ItemJson(item, message)));
   });
   out["items"] = std::move(items);

@@ -101,10 +101,10 @@ void EditorView::DrawCell(int index, draw::Point at, int size) const {
   draw::DrawDevice& dd = ctx_.draw;
   const stage::StageMap& map = ctx_.stage.map;
   const draw::Rect to{at.x, at.y, size, size};
-  const stage::CharDef& chara = map.Char(index);
+  const stage::CharDef& chara = map.Characters().At(index);
   const std::optional<SheetPicture> pictures[] = {
       PictureOf(dd, Layer::kBlock, map.Block(index).graphic, 0, true),
-      PictureOf(dd, Layer::kItem, map.Item(index).graphic, 0, true),
+      PictureOf(dd, Layer::kItem, map.Items().At(index).graphic, 0, true),
       PictureOf(dd, Layer::kCharacter, chara.graphic, chara.facing, true)};
   for (const auto& picture : pictures)
     if (picture) draw::DDBltEx(dd, dd.BackBuffer, to, Sheet(dd, picture->slot), picture->from, 1);
@@ -112,12 +112,12 @@ void EditorView::DrawCell(int index, draw::Point at, int size) const {
 
 void EditorView::DrawMapView(bool editing) const {
   draw::DrawDevice& dd = ctx_.draw;
-  const stage::StageMap& map = ctx_.stage.map;
+  const stage::GridShape& grid = ctx_.stage.map.Shape();
   draw::DDFillRect(dd, dd.BackBuffer, kMapView, kPanelColour);
   for (int r = 0; r < kViewRows; ++r)
     for (int c = 0; c < kViewColumns; ++c) {
       const int x = model_.viewX + c, y = model_.viewY + r;
-      if (map.Contains(x, y)) DrawCell(map.IndexOf(x, y), {kMapView.x + c * kChip, kMapView.y + r * kChip}, kChip);
+      if (grid.Contains(x, y)) DrawCell(grid.IndexOf(x, y), {kMapView.x + c * kChip, kMapView.y + r * kChip}, kChip);
     }
   Frame(dd, {184, kMapView.y, kChip, kMapView.h}, kCentreColour);
   Frame(dd, {kMapView.x, 224, kMapView.w, kChip}, kCentreColour);

@@ -206,7 +206,7 @@ std::optional<stage::ChipPosition> MapEditor::MapCellUnderMouse() const {
   if (!layout::Inside(kMapView, mouse.x, mouse.y)) return std::nullopt;
   const stage::ChipPosition cell{model_.viewX + (mouse.x - kMapView.x) / kChip,
                                  model_.viewY + (mouse.y - kMapView.y) / kChip};
-  if (!ctx_.stage.map.Contains(cell.x, cell.y)) return std::nullopt;
+  if (!ctx_.stage.map.Shape().Contains(cell.x, cell.y)) return std::nullopt;
   return cell;
 }
 
@@ -272,14 +272,14 @@ bool MapEditor::RightPress(stage::ChipPosition cell, int frame) {
 
 void MapEditor::EndCopy() {
   const stage::StageMap& map = ctx_.stage.map;
-  const stage::ChipPosition end{std::clamp(model_.viewX + model_.cursorX, 0, map.Width() - 1),
-                                std::clamp(model_.viewY + model_.cursorY, 0, map.Height() - 1)};
+  const stage::ChipPosition end{std::clamp(model_.viewX + model_.cursorX, 0, map.Shape().Width() - 1),
+                                std::clamp(model_.viewY + model_.cursorY, 0, map.Shape().Height() - 1)};
   CopyRectangle(model_.pen, map, *model_.selection, end, model_.layer, HeldParts());
   model_.selection.reset();
 }
 
 void MapEditor::OpenCellPage(stage::ChipPosition cell) {
-  const int index = ctx_.stage.map.IndexOf(cell.x, cell.y);
+  const int index = ctx_.stage.map.Shape().IndexOf(cell.x, cell.y);
   ctx_.diagnostics.DebugLog("Pen_Parameter_In nNum = " + std::to_string(index));
   if (page_.OpenCell(ctx_.stage.map, index, model_.layer)) model_.selection = cell;
   else model_.selection.reset();

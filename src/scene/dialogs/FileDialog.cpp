@@ -1,6 +1,5 @@
 #include "scene/dialogs/FileDialog.h"
 
-#include <algorithm>
 #include <system_error>
 
 #include "base/DataFolder.h"
@@ -40,7 +39,7 @@ FileDialogResult Chosen(const fs::path& dataRoot, const fs::path& file) {
 
 FileDialog::FileDialog(FileDialogRequest request, const base::DataFolder& data, draw::SystemFont* font)
     : request_(std::move(request)),
-      patterns_(ParsePatterns(request_.patterns)),
+      browser_(ParsePatterns(request_.patterns)),
       dataRoot_(NormalFolder(data.root)),
       font_(font) {
   name_.Set(request_.proposedName);
@@ -48,7 +47,7 @@ FileDialog::FileDialog(FileDialogRequest request, const base::DataFolder& data, 
 }
 
 std::string FileDialog::FolderText() const {
-  const fs::path shown = GamePathOf(dataRoot_, folder_);
+  const fs::path shown = GamePathOf(dataRoot_, browser_.Folder());
   const std::string text = shown.generic_string();
   if (text == ".") return "./";
   return text.ends_with('/') ? text : text + "/";
@@ -89,31 +88,22 @@ void FileDialog::MoveCursor(SceneContext& ctx, uint16_t pressed) {
   if ((directions & input::kDown) != 0) step += 1;
   if ((directions & input::kLeft) != 0 || (pressed & input::kKeyPageUp) != 0) step -= layout::kVisibleRows;
   if ((directions & input::kRight) != 0 || (pressed & input::kKeyPageDown) != 0) step += layout::kVisibleRows;
-  const int last = static_cast<int>(entries_.size()) - 1;
-  const int moved = std::clamp(cursor_ + step, 0, std::max(last, 0));
-  if (step != 0 && moved != cursor_) {
+  const int moved = browser_.RowFromCursor(step);
+  if (step != 0 && moved != browser_.Cursor()) {
     Play(ctx, base::SoundId::kCursor);
     SelectRow(moved);
-    ShowCursorRow();
+    browser_.ShowCursorRow();
   }
   const int wheel = ctx.input.mouse.wheel;
-  if (wheel != 0) {
-    const int maxTop = std::max(static_cast<int>(entries_.size()) - layout::kVisibleRows, 0);
-    top_ = std::clamp(top_ - wheel * kWheelRows, 0, maxTop);
-  }
+  if (wheel != 0) browser_.Scroll(-wheel * kWheelRows);
 }
 
 // A row chosen in the list; in a save dialog a file's name goes into the field.
 void FileDialog::SelectRow(int index) {
-  cursor_ = index;
+  browser_.Select(index);
   listFocus_ = true;
-  const FolderEntry& entry = entries_[static_cast<size_t>(index)];
+  const FolderEntry& entry = browser_.Entries()[static_cast<size_t>(index)];
   if (IsSave() && !entry.folder) name_.Set(entry.name);
-}
-
-void FileDialog::ShowCursorRow() {
-  if (cursor_ < top_) top_ = cursor_;
-  if (cursor_ >= top_ + layout::kVisibleRows) top_ = cursor_ - layout::kVisibleRows + 1;
 }
 
 void FileDialog::EditName(const input::FrameInput& in, uint16_t pressed) {
@@ -142,13 +132,13 @@ std::optional<FileDialogResult> FileDialog::HandleMouse(SceneContext& ctx) {
     return FileDialogResult{};
   }
   const int row = layout::ListRowAt(mouse.x, mouse.y);
-  const int index = row < 0 ? -1 : top_ + row;
-  if (index < 0 || index >= static_cast<int>(entries_.size())) return std::nullopt;
+  const int index = row < 0 ? -1 : browser_.Top() + row;
+  if (index < 0 || index >= static_cast<int>(browser_.Entries().size())) return std::nullopt;
   if (index == lastClickIndex_ && frame_ - lastClickFrame_ <= kDoubleClickFrames) {
     lastClickIndex_ = -1;
     return Activate(ctx, index);
   }
-  if (index != cursor_) Play(ctx, base::SoundId::kCursor);
+  if (index != browser_.Cursor()) Play(ctx, base::SoundId::kCursor);
   SelectRow(index);
   lastClickIndex_ = index;
   lastClickFrame_ = frame_;
@@ -158,24 +148,26 @@ std::optional<FileDialogResult> FileDialog::HandleMouse(SceneContext& ctx) {
 // Decide in the browser: a save dialog saves under the typed name unless the
 // list was used last and its cursor is on a folder.
 std::optional<FileDialogResult> FileDialog::Decide(SceneContext& ctx) {
-  if (entries_.empty()) {
+  const std::vector<FolderEntry>& entries = browser_.Entries();
+  if (entries.empty()) {
     if (IsSave()) return Save(ctx);
     Play(ctx, base::SoundId::kError);
     return std::nullopt;
   }
-  const bool onFolder = entries_[static_cast<size_t>(cursor_)].folder;
+  const bool onFolder = entries[static_cast<size_t>(browser_.Cursor())].folder;
   if (IsSave() && !(listFocus_ && onFolder)) return Save(ctx);
-  return Activate(ctx, cursor_);
+  return Activate(ctx, browser_.Cursor());
 }
 
 std::optional<FileDialogResult> FileDialog::Activate(SceneContext& ctx, int index) {
-  const FolderEntry entry = entries_[static_cast<size_t>(index)];
+  const FolderEntry entry = browser_.Entries()[static_cast<size_t>(index)];
+  const fs::path& folder = browser_.Folder();
   if (entry.folder) {
     Play(ctx, base::SoundId::kDecide);
     if (entry.name == "..") {
-      EnterFolder(folder_.parent_path(), folder_.filename().string());
+      EnterFolder(folder.parent_path(), folder.filename().string());
     } else {
-      EnterFolder(folder_ / entry.name, {});
+      EnterFolder(folder / entry.name, {});
     }
     return std::nullopt;
   }
@@ -184,7 +176,7 @@ std::optional<FileDialogResult> FileDialog::Activate(SceneContext& ctx, int inde
     return Save(ctx);
   }
   Play(ctx, base::SoundId::kDecide);
-  return Chosen(dataRoot_, folder_ / entry.name);
+  return Chosen(dataRoot_, folder / entry.name);
 }
 
 std::optional<FileDialogResult> FileDialog::Save(SceneContext& ctx) {
@@ -192,7 +184,7 @@ std::optional<FileDialogResult> FileDialog::Save(SceneContext& ctx) {
     Play(ctx, base::SoundId::kError);
     return std::nullopt;
   }
-  const fs::path file = folder_ / WithDefaultExtension(name_.Text(), request_.defaultExtension);
+  const fs::path file = browser_.Folder() / WithDefaultExtension(name_.Text(), request_.defaultExtension);
   std::error_code error;
   if (request_.confirmOverwrite && fs::exists(file, error)) {
     Play(ctx, base::SoundId::kDecide);
@@ -228,17 +220,10 @@ std::optional<FileDialogResult> FileDialog::Answer(SceneContext& ctx, bool yes) 
   return std::nullopt;
 }
 
-// The cursor lands on the folder just left, so ".." and back is one step.
 void FileDialog::EnterFolder(const fs::path& folder, const std::string& cameFrom) {
-  folder_ = NormalFolder(folder);
-  entries_ = ListFolder(folder_, patterns_);
-  const auto it = std::find_if(entries_.begin(), entries_.end(),
-                               [&](const FolderEntry& e) { return e.folder && e.name == cameFrom; });
-  cursor_ = it == entries_.end() ? 0 : static_cast<int>(it - entries_.begin());
-  top_ = 0;
+  browser_.Enter(folder, cameFrom);
   listFocus_ = false;
   lastClickIndex_ = -1;
-  ShowCursorRow();
 }
 
 }  // namespace vh::scene

@@ -18,11 +18,9 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "scene/SceneContext.h"
-#include "scene/dialogs/FilePatterns.h"
-#include "scene/dialogs/FolderListing.h"
+#include "scene/dialogs/FolderBrowser.h"
 #include "scene/dialogs/NameField.h"
 
 namespace vh::draw {
@@ -67,10 +65,7 @@ class FileDialog {
   std::optional<FileDialogResult> Update(SceneContext& ctx);
 
   const FileDialogRequest& Request() const { return request_; }
-  const std::filesystem::path& Folder() const { return folder_; }
-  const std::vector<FolderEntry>& Entries() const { return entries_; }
-  int Cursor() const { return cursor_; }
-  int Top() const { return top_; }
+  const FolderBrowser& Browser() const { return browser_; }
   const std::string& Name() const { return name_.Text(); }
   bool ListFocus() const { return listFocus_; }
   int Frame() const { return frame_; }
@@ -93,16 +88,11 @@ class FileDialog {
   void SelectRow(int index);
   void EditName(const input::FrameInput& in, uint16_t pressed);
   void EnterFolder(const std::filesystem::path& folder, const std::string& cameFrom);
-  void ShowCursorRow();
 
   FileDialogRequest request_;
-  std::vector<ExtensionPattern> patterns_;
+  FolderBrowser browser_;
   std::filesystem::path dataRoot_;
   draw::SystemFont* font_;
-  std::filesystem::path folder_;
-  std::vector<FolderEntry> entries_;
-  int cursor_ = 0;
-  int top_ = 0;
   bool listFocus_ = false;  // save: the list, not the name field, was used last
   NameField name_;
   bool confirming_ = false;

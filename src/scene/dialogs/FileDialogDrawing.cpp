@@ -32,12 +32,13 @@ void Title(DialogText& text, const FileDialog& dialog) {
 void List(draw::DrawDevice& dd, draw::SurfaceDesc& dst, DialogText& text, const FileDialog& dialog,
           bool listFocus) {
   Well(dd, dst, layout::kList);
-  const auto& entries = dialog.Entries();
+  const FolderBrowser& browser = dialog.Browser();
+  const auto& entries = browser.Entries();
   for (int row = 0; row < layout::kVisibleRows; ++row) {
-    const int index = dialog.Top() + row;
+    const int index = browser.Top() + row;
     if (index >= static_cast<int>(entries.size())) break;
     const int y = layout::kList.y + row * layout::kRowHeight;
-    if (index == dialog.Cursor()) {
+    if (index == browser.Cursor()) {
       draw::DDFillRect(dd, dst, {layout::kList.x, y, layout::kList.w, layout::kRowHeight},
                        listFocus ? draw::kPalFrame : kPalCursorRow);
     }

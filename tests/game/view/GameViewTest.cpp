@@ -32,7 +32,7 @@ std::vector<std::string> Level() {
 
 TestStage LevelStage() {
   TestStage t;
-  t.Legend('i', [](stage::StageMap& m, int i) { m.SetItem(i, game::test::ItemDef(), {}); });
+  t.Legend('i', [](stage::StageMap& m, int i) { m.Items().Set(i, game::test::ItemDef(), {}); });
   t.Settings([](stage::StageSettings& s) { s.timeLimit = 300; });
   return t;
 }
@@ -146,8 +146,8 @@ TEST_F(GameView, PausedWithTheStageHiddenShowsTheBackgroundAlone) {
 TEST_F(GameView, CarriedItemMarksShowInTheLastThirdOfEachCycle) {
   TestStage t = LevelStage();
   t.Legend('C', [](stage::StageMap& m, int i) {
-    m.SetChar(i, game::test::EnemyDef());
-    m.SetItem(i, game::test::ItemDef(), {});
+    m.Characters().Set(i, game::test::EnemyDef());
+    m.Items().Set(i, game::test::ItemDef(), {});
   });
   std::vector<std::string> rows(13);
   rows.push_back("  P    C");

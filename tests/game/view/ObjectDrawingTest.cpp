@@ -79,7 +79,7 @@ TEST_F(ObjectDrawing, AGiantIsStretchedButItsDefeatShowsTheSmallPictureCentred) 
   t.Legend('G', [](stage::StageMap& m, int i) {
     stage::CharDef d = game::test::EnemyDef();
     d.giantScale = 3;
-    m.SetChar(i, d);
+    m.Characters().Set(i, d);
   });
   std::vector<std::string> rows(11);
   rows.push_back("  P    G");
