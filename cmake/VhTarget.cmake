@@ -25,6 +25,7 @@ function(vh_test name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE VH_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   vh_warnings(${name})
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "VH_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")

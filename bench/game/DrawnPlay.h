@@ -7,6 +7,7 @@
 #include "BenchDevice.h"
 #include "BenchStages.h"
 #include "game/view/GameView.h"
+#include "lang/Catalogue.h"
 
 namespace vh::game::bench {
 
@@ -22,7 +23,8 @@ inline void PlayAndDraw(benchmark::State& state, const stage::Stage& stage, int 
   PlayProgress progress;
   PlaySession session(progress, RunMode{base::PlayMode::kNormal, true});
   session.SetStage(stage);
-  view::ViewContext ctx;
+  const lang::Catalogue texts = lang::LoadCatalogue(VH_GAME_DIR, lang::Language::kJapanese).catalogue;
+  view::ViewContext ctx{texts};
   ctx.mode = RunMode{base::PlayMode::kNormal, true};
   ctx.background = &device.background;
   view::ViewCounters counters;

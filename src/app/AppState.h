@@ -24,6 +24,7 @@
 #include "game/ReplayLog.h"
 #include "input/InputContext.h"
 #include "input/InputDevices.h"
+#include "lang/Catalogue.h"
 #include "platform/InstanceLock.h"
 #include "platform/PathMapping.h"
 #include "platform/Platform.h"
@@ -95,6 +96,8 @@ struct AppState {
       : options(std::move(opts)),
         data{options.root,
              [root = options.root](std::string_view stored) { return platform::MapPath(root, stored); }},
+        catalogueLoad(lang::LoadCatalogue(options.root, options.language)),
+        texts(catalogueLoad.catalogue),
         platform(std::move(p)),
         messages(*platform, [this] { CloseOnFailure(); }),
         diagnostics(report, messages),
@@ -111,6 +114,8 @@ struct AppState {
 
   AppOptions options;
   base::DataFolder data;  // every file is found through it; the working directory is not used
+  lang::CatalogueLoad catalogueLoad;  // the catalogues read, and which could not be (for the report)
+  const lang::Catalogue& texts;       // the program's own texts in the chosen language
   std::unique_ptr<platform::Platform> platform;
   platform::InstanceLock instanceLock;
   ReportLog report;

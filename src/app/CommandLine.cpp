@@ -25,8 +25,10 @@ bool FindFileOption(const char* option, const std::string& name, const std::file
 
 }  // namespace
 
-std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode) {
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, lang::Language localeLanguage, int& exitCode) {
   AppOptions options;
+  options.language = localeLanguage;
+  std::string language;
   std::string root = ".";
   uint64_t frames = 0;
   std::vector<std::string> screenshots;
@@ -50,6 +52,8 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
                          ->expected(0, 1)
                          ->excludes(playOption)
                          ->excludes(replayOption);
+  cli.add_option("--lang", language, "language of the texts: en or ja (default: from LC_ALL, LC_MESSAGES, LANG)")
+      ->check(CLI::IsMember({"en", "ja"}));
 
   try {
     cli.parse(argc, argv);
@@ -82,6 +86,7 @@ std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode)
   }
   options.root = root;
   if (framesOption->count() > 0) options.frames = frames;
+  if (const auto chosen = lang::ParseLanguage(language)) options.language = *chosen;
   return options;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draw/ScreenshotRequests.h"
+#include "lang/Language.h"
 
 namespace vh::app {
 
@@ -28,10 +29,12 @@ struct AppOptions {
   // goes to the edit menu.
   bool edit = false;
   std::optional<std::filesystem::path> editFile;
+  lang::Language language = lang::Language::kEnglish;  // of the program's own texts
 };
 
-// Parses argv. On --help or a bad option returns nothing with `exitCode` set
-// (0 after help, 2 after an error); the text has been printed.
-std::optional<AppOptions> ParseCommandLine(int argc, char** argv, int& exitCode);
+// Parses argv. The language is `localeLanguage` (the environment's) unless
+// --lang names one. On --help or a bad option returns nothing with `exitCode`
+// set (0 after help, 2 after an error); the text has been printed.
+std::optional<AppOptions> ParseCommandLine(int argc, char** argv, lang::Language localeLanguage, int& exitCode);
 
 }  // namespace vh::app

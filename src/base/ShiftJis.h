@@ -7,9 +7,11 @@
 // and any other character does not compile.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vh::base {
@@ -123,6 +125,44 @@ constexpr SjisLabel Sjis(std::string_view utf8) {
   SjisLabel label;
   label.Append(utf8);
   return label;
+}
+
+// The single-byte Shift-JIS of UTF-8 read at run time (catalogue texts for
+// the bitmap fonts): ASCII and half-width katakana as the literals above, any
+// other character as "?", which the fonts can draw, and a broken sequence too.
+inline std::string HalfWidthSjis(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto b0 = static_cast<unsigned char>(utf8[i]);
+    if (b0 < 0x80) {
+      out += static_cast<char>(b0);
+      ++i;
+      continue;
+    }
+    std::size_t length = 1;
+    if ((b0 & 0xE0) == 0xC0) length = 2;
+    else if ((b0 & 0xF0) == 0xE0) length = 3;
+    else if ((b0 & 0xF8) == 0xF0) length = 4;
+    if (length == 3 && utf8.size() - i >= 3) {
+      const auto b1 = static_cast<unsigned char>(utf8[i + 1]);
+      const auto b2 = static_cast<unsigned char>(utf8[i + 2]);
+      if (b0 == 0xEF && b1 == 0xBD && b2 >= 0xA1 && b2 <= 0xBF) {
+        out += static_cast<char>(b2);
+        i += 3;
+        continue;
+      }
+      if (b0 == 0xEF && b1 == 0xBE && b2 >= 0x80 && b2 <= 0x9F) {
+        out += static_cast<char>(b2 + 0x40);
+        i += 3;
+        continue;
+      }
+    }
+    out += '?';
+    i += std::min(length, utf8.size() - i);
+  }
+  return out;
 }
 
 }  // namespace vh::base

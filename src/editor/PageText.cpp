@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "base/ShiftJis.h"
 #include "editor/DialogText.h"
+#include "lang/Catalogue.h"
 #include "stage/ParamDesc.h"
 #include "stage/ValueNames.h"
 
@@ -11,7 +11,6 @@ namespace vh::editor {
 
 namespace {
 
-using base::Sjis;
 
 constexpr int kFirstRowY = 109;
 constexpr int kRowPitch = 16;
@@ -80,18 +79,18 @@ std::optional<RowButton> RowButtonOf(int button) {
   return RowButton{offset / 2, offset % 2 == 0 ? -1 : 1};
 }
 
-std::string PageTitle(const PropertyPage& page) {
+std::string PageTitle(const lang::Catalogue& texts, const PropertyPage& page) {
   if (!page.Shows()) return {};
   const int actionPage = page.ActionPage();
   if (actionPage == 0) {
     switch (page.PageLayer()) {
-      case Layer::kBlock: return std::string(Sjis("^ﾌﾞﾛｯｸﾍﾟｰｼﾞ@").view());
-      case Layer::kCharacter: return std::string(Sjis("^ｷｬﾗﾍﾟｰｼﾞ@").view());
-      case Layer::kItem: return std::string(Sjis("^ｱｲﾃﾑﾍﾟｰｼﾞ@").view());
+      case Layer::kBlock: return std::string(texts.Sjis(lang::TextId::kPageBlock));
+      case Layer::kCharacter: return std::string(texts.Sjis(lang::TextId::kPageCharacter));
+      case Layer::kItem: return std::string(texts.Sjis(lang::TextId::kPageItem));
     }
   }
   const std::string number = std::to_string(actionPage);
-  const std::string head(Sjis("^ｱｸｼｮﾝﾍﾟｰｼﾞ").view());
+  const std::string head(texts.Sjis(lang::TextId::kPageAction));
   return page.PageLayer() == Layer::kCharacter ? head + number + "@" : head + "@" + number;
 }
 

@@ -10,6 +10,7 @@
 
 #include "editor/PageRecords.h"
 #include "editor/PropertyPage.h"
+#include "lang/Catalogue.h"
 #include "stage/Definitions.h"
 
 namespace vh::editor {
@@ -53,7 +54,7 @@ std::optional<RowButton> RowButtonOf(int button);
 // "^ﾌﾞﾛｯｸﾍﾟｰｼﾞ@", "^ｷｬﾗﾍﾟｰｼﾞ@", "^ｱｲﾃﾑﾍﾟｰｼﾞ@" on page 0; "^ｱｸｼｮﾝﾍﾟｰｼﾞ%d@"
 // (characters) or "^ｱｸｼｮﾝﾍﾟｰｼﾞ@%d" (items) on action pages. Empty when the
 // page shows nothing.
-std::string PageTitle(const PropertyPage& page);
+std::string PageTitle(const lang::Catalogue& texts, const PropertyPage& page);
 
 struct RowText {
   std::string label;

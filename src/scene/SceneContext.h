@@ -7,6 +7,9 @@
 
 #include "scene/SceneGlobals.h"
 
+namespace vh::lang {
+class Catalogue;
+}
 namespace vh::platform {
 class Diagnostics;
 }
@@ -47,6 +50,7 @@ struct SceneContext {
   int& frameRate;         // FrameRate: the game sets its stage's rate while it plays
   platform::Diagnostics& diagnostics;  // report lines, debug log, error boxes
   base::RangeFallbacks& rangeFallbacks;  // counts list indexes answered with element 0
+  const lang::Catalogue& texts;          // the program's own texts in the chosen language
   std::function<void(CloseReason)> requestClose;  // the orderly shutdown through the main loop
 };
 

@@ -22,6 +22,7 @@ inline std::unique_ptr<platform::Platform> HeadlessPlatform(const std::string& s
 inline AppOptions OptionsAt(const std::filesystem::path& root) {
   AppOptions options;
   options.root = root;
+  options.language = lang::Language::kJapanese;  // the reference pictures show the Japanese texts
   return options;
 }
 

@@ -20,25 +20,27 @@ set(input_record
 
 set(layers
   "base:"
+  "lang: base"
   "platform: base"
   "draw: platform base"
   "sound: platform base"
   "input: platform base"
   "stage: base"
-  "scene: draw sound input platform stage base"
+  "scene: lang draw sound input platform stage base"
   "objects: stage base ${input_record}"
   "game: objects stage base ${input_record}"
-  "game/view: game draw objects stage base ${input_record}"
-  "game/scene: game scene draw sound objects stage base ${input_record} platform/Diagnostics.h"
-  "editor: scene draw sound input platform objects stage base"
-  "editor/scene: editor scene draw sound input platform stage base"
+  "game/view: lang game draw objects stage base ${input_record}"
+  "game/scene: lang game scene draw sound objects stage base ${input_record} platform/Diagnostics.h"
+  "editor: lang scene draw sound input platform objects stage base"
+  "editor/scene: lang editor scene draw sound input platform stage base"
   "app/settings: base"
-  "app: app/settings game editor scene draw sound input platform objects stage base"
+  "app: lang app/settings game editor scene draw sound input platform objects stage base"
 )
 
 # The library that holds a layer's headers, as CMake names it (a regex).
 set(libraries
   "base: vh_base"
+  "lang: vh_lang"
   "platform: vh_platform"
   "platform/audio: vh_platform_audio"
   "platform/fonts: vh_platform_fonts"

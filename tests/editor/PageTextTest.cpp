@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Catalogues.h"
 #include "base/ShiftJis.h"
 #include "editor/PageFixture.h"
 #include "stage/ParamDesc.h"
@@ -29,8 +30,9 @@ TEST(PageText, TitlesNameTheLayerOrTheActionPage) {
       {Layer::kCharacter, 3, S(Sjis("^ｱｸｼｮﾝﾍﾟｰｼﾞ3@"))},
       {Layer::kItem, 12, S(Sjis("^ｱｸｼｮﾝﾍﾟｰｼﾞ@12"))},
   };
-  for (const auto& c : cases) EXPECT_EQ(PageTitle(f.EntryPage(2, c.layer, c.actionPage)), c.expected);
-  EXPECT_EQ(PageTitle(PropertyPage{}), "");
+  const lang::Catalogue japanese = vh::test::SourceCatalogue(lang::Language::kJapanese);
+  for (const auto& c : cases) EXPECT_EQ(PageTitle(japanese, f.EntryPage(2, c.layer, c.actionPage)), c.expected);
+  EXPECT_EQ(PageTitle(japanese, PropertyPage{}), "");
 }
 
 TEST(PageText, RowsAreLaidOutPerPage) {

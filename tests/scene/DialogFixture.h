@@ -12,6 +12,7 @@
 #include <string>
 #include <utility>
 
+#include "Catalogues.h"
 #include "base/DataFolder.h"
 #include "base/RangeFallbacks.h"
 #include "draw/DrawDevice.h"
@@ -73,7 +74,7 @@ class DialogFixture : public ::testing::Test {
     params.colorBits = 32;
     ASSERT_TRUE(draw::DDInit(*dd, params));
     context = std::make_unique<SceneContext>(SceneContext{*dd, sound, input.frame, input.menuCursor, data, stage,
-                                                          palette, globals, frameRate, diagnostics, fallbacks,
+                                                          palette, globals, frameRate, diagnostics, fallbacks, texts,
                                                           [](CloseReason) {}});
   }
 
@@ -130,6 +131,7 @@ class DialogFixture : public ::testing::Test {
   SceneGlobals globals;
   int frameRate = 60;
   base::RangeFallbacks fallbacks{base::RangeFallbacks::Policy::kCount};
+  lang::Catalogue texts = vh::test::SourceCatalogue(lang::Language::kJapanese);
   std::unique_ptr<SceneContext> context;
 };
 

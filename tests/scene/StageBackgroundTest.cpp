@@ -15,6 +15,7 @@
 #include "draw/DrawDevice.h"
 #include "draw/Surfaces.h"
 #include "input/InputContext.h"
+#include "lang/Catalogue.h"
 #include "platform/Diagnostics.h"
 #include "platform/audio/RecordingAudioDevice.h"
 #include "sound/SoundSystem.h"
@@ -72,9 +73,10 @@ class StageBackgroundTest : public ::testing::Test {
   int frameRate = 60;
   int closeRequests = 0;  // failures only
   base::RangeFallbacks fallbacks{base::RangeFallbacks::Policy::kCount};
+  lang::Catalogue texts{lang::Language::kEnglish, {}, {}};
   SceneContext context{dd,      sound,   input.frame, input.menuCursor, data,
                        stage,   palette, globals,     frameRate,        diagnostics,
-                       fallbacks, [this](CloseReason reason) {
+                       fallbacks, texts, [this](CloseReason reason) {
                          if (reason == CloseReason::kFailure) ++closeRequests;
                        }};
   draw::SurfaceDesc target;

@@ -8,6 +8,7 @@
 #include "base/DataFolder.h"
 #include "base/RangeFallbacks.h"
 #include "input/InputContext.h"
+#include "lang/Catalogue.h"
 #include "stage/Palette.h"
 #include "stage/Stage.h"
 #include "platform/Diagnostics.h"
@@ -57,9 +58,10 @@ class SceneFixture : public ::testing::Test {
   SceneGlobals globals;
   int frameRate = 60;
   base::RangeFallbacks fallbacks{base::RangeFallbacks::Policy::kCount};
+  lang::Catalogue texts{lang::Language::kEnglish, {}, {}};
   SceneContext context{dd,      sound,   input.frame, input.menuCursor, data,
                        stage,   palette, globals,     frameRate,        diagnostics,
-                       fallbacks, [this](CloseReason reason) {
+                       fallbacks, texts, [this](CloseReason reason) {
                          closeReasons.push_back(reason);
                          platform->PostClose();
                        }};

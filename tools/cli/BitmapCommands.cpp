@@ -44,9 +44,12 @@ int ColorKeyFor(const std::string& file) {
   return 1;
 }
 
-void ShowBitmap(const BitmapOptions& o) {
+void ShowBitmap(const BitmapOptions& o, lang::Language language) {
   platform::RecordingDiagnostics diag;
   const DataFolderChoice data = ChooseDataFolder(o.root, o.file);
+  const auto readFailed = [&data, language] {
+    return std::string(LoadTexts(data.root, language).Utf8(lang::TextId::kCliReadFailed));
+  };
   const std::string file = FindInputFile(o.file, data.root);
   auto dd = std::make_unique<draw::DrawDevice>(diag, data.root);
   draw::DDInitParams params;
@@ -56,13 +59,13 @@ void ShowBitmap(const BitmapOptions& o) {
   const std::string& paletteFile = dd->bitmapList[draw::kBmpPalette].fileName;
   if (!draw::DDLoadPaletteFromFile(*dd, dd->TruePalette, paletteFile) ||
       !draw::DDSetTransmit(*dd, paletteFile))
-    Fail(platform::ShiftJisToUtf8(paletteFile) + " の読み込みに失敗！" + DataFolderHint(data));
+    Fail(platform::ShiftJisToUtf8(paletteFile) + readFailed() + DataFolderHint(data));
   dd->ShownPalette = dd->TruePalette;
 
   draw::SurfaceDesc& picture = dd->SurfaceTable[draw::kBmpWork1];
   const int colorKey = ColorKeyFor(file);
   if (draw::CreateSurfaceFromPath(*dd, picture, file, colorKey, 0, 0) != draw::kCreateOk)
-    Fail(o.file + " の読み込みに失敗！");
+    Fail(o.file + readFailed());
   const std::vector<uint32_t> shown = draw::PreviewSurface(*dd, picture);
   if (!platform::WritePng(o.output, shown.data(), picture.width, picture.height, picture.width))
     Fail("cannot write " + o.output);
@@ -79,7 +82,7 @@ void ShowBitmap(const BitmapOptions& o) {
 
 }  // namespace
 
-void RegisterBitmapCommands(CLI::App& app) {
+void RegisterBitmapCommands(CLI::App& app, const CliLanguage& language) {
   auto o = std::make_shared<BitmapOptions>();
   CLI::App* bitmap = app.add_subcommand("bitmap", "Show a picture as the game would draw it");
   bitmap->add_option("file", o->file, "BMP file")->required();
@@ -90,7 +93,7 @@ void RegisterBitmapCommands(CLI::App& app) {
   AddRootOption(*bitmap, o->root);
   bitmap->add_flag("--accelerated", o->accelerated,
                    "The Direct3D kind of drawing (16 and 32 bits only)");
-  bitmap->callback([o] { ShowBitmap(*o); });
+  bitmap->callback([o, &language] { ShowBitmap(*o, language.language); });
 }
 
 }  // namespace vh::cli

@@ -4,14 +4,22 @@
 
 #include <CLI/CLI.hpp>
 
+#include "CliSupport.h"
+
 namespace vh::cli {
 
-using RegisterCommands = void (*)(CLI::App& app);
+// `language` is filled in by the parse before any command runs.
+using RegisterCommands = void (*)(CLI::App& app, const CliLanguage& language);
 
-void RegisterStageCommands(CLI::App& app);    // stage new | dump | convert | build
-void RegisterPaletteCommands(CLI::App& app);  // palette default | dump
-void RegisterBitmapCommands(CLI::App& app);   // bitmap FILE --depth 8|16|32 -o OUT.png
-void RegisterTextCommands(CLI::App& app);     // text --font 10|16|32|debug|system TEXT -o OUT.png
-void RegisterPlayCommands(CLI::App& app);     // play FILE [--script S] [--frames N] [--trace OUT]
+// stage new | dump | convert | build
+void RegisterStageCommands(CLI::App& app, const CliLanguage& language);
+// palette default | dump
+void RegisterPaletteCommands(CLI::App& app, const CliLanguage& language);
+// bitmap FILE --depth 8|16|32 -o OUT.png
+void RegisterBitmapCommands(CLI::App& app, const CliLanguage& language);
+// text --font 10|16|32|debug|system TEXT -o OUT.png
+void RegisterTextCommands(CLI::App& app, const CliLanguage& language);
+// play FILE [--script S] [--frames N] [--trace OUT]
+void RegisterPlayCommands(CLI::App& app, const CliLanguage& language);
 
 }  // namespace vh::cli

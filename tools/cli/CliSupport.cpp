@@ -71,4 +71,10 @@ void PrintLine(std::string_view text) {
   std::fputc('\n', stdout);
 }
 
+lang::Catalogue LoadTexts(const std::filesystem::path& dataFolder, lang::Language language) {
+  lang::CatalogueLoad load = lang::LoadCatalogue(dataFolder, language);
+  for (const std::string& problem : load.problems) std::fprintf(stderr, "catalogue not read: %s\n", problem.c_str());
+  return std::move(load.catalogue);
+}
+
 }  // namespace vh::cli

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "lang/Catalogue.h"
 #include "stage/FileIo.h"
 
 namespace CLI {
@@ -13,6 +14,15 @@ class App;
 }
 
 namespace vh::cli {
+
+// The language of the texts the commands show: --lang, else the locale's.
+struct CliLanguage {
+  lang::Language language = lang::Language::kEnglish;
+};
+
+// The catalogue of `language` from the data folder; a catalogue that cannot
+// be read is named on stderr and its texts fall back.
+lang::Catalogue LoadTexts(const std::filesystem::path& dataFolder, lang::Language language);
 
 // Prints the message to stderr and ends the command with exit code 1.
 [[noreturn]] void Fail(const std::string& message);

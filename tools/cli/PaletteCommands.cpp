@@ -50,7 +50,7 @@ void BuildPaletteFile(const ReadOptions& options, const std::string& out) {
 
 }  // namespace
 
-void RegisterPaletteCommands(CLI::App& app) {
+void RegisterPaletteCommands(CLI::App& app, const CliLanguage&) {
   CLI::App* palette = app.add_subcommand("palette", "Palette files");
   palette->require_subcommand(1);
 

@@ -140,12 +140,12 @@ void SaveRecord(const PlayOptions& options, const stage::LoadedStage& loaded, co
 }
 
 std::unique_ptr<PlayDrawing> MakeDrawing(const PlayOptions& options, const base::DataFolder& data,
-                                         game::RunMode mode) {
+                                         game::RunMode mode, lang::Language language) {
   if (options.noDraw) {
     if (!options.screenshots.empty()) Fail("--screenshot needs the drawing pass that --no-draw leaves out");
     return nullptr;
   }
-  return std::make_unique<PlayDrawing>(data, mode, ParseScreenshots(options.screenshots));
+  return std::make_unique<PlayDrawing>(data, mode, ParseScreenshots(options.screenshots), language);
 }
 
 // The trace file's hook; the stream must outlive the run.
@@ -165,7 +165,7 @@ void PrintTimedemo(const PlaySummary& summary, std::chrono::duration<double> sec
 
 // Records are written only into the data folder: the world's best results
 // go to its Record.rec, and a stage file's own best score is left alone.
-void Play(const PlayOptions& options) {
+void Play(const PlayOptions& options, lang::Language language) {
   const DataFolderChoice folder = ChooseDataFolder(options.root, options.file);
   base::DataFolder data;
   data.root = folder.root;
@@ -185,7 +185,7 @@ void Play(const PlayOptions& options) {
   };
   game::FlowRun run{start.progress, start.mode,
                     game::RunRecords{table, construction, data, std::nullopt, DurableWrites()}, loadNext, logs};
-  const std::unique_ptr<PlayDrawing> drawing = MakeDrawing(options, data, start.mode);
+  const std::unique_ptr<PlayDrawing> drawing = MakeDrawing(options, data, start.mode, language);
   PlayDevices devices(drawing.get());
   game::FlowHost host(std::move(run), loaded.stage, loaded.palette, true, devices);
 
@@ -225,7 +225,7 @@ void AddRunOptions(CLI::App& command, PlayOptions& options) {
 
 }  // namespace
 
-void RegisterPlayCommands(CLI::App& app) {
+void RegisterPlayCommands(CLI::App& app, const CliLanguage& language) {
   auto options = std::make_shared<PlayOptions>();
   CLI::App* play = app.add_subcommand(
       "play", "Play a stage file headless as a stage from the edit menu, or a world of the data folder");
@@ -238,9 +238,9 @@ void RegisterPlayCommands(CLI::App& app) {
           ->excludes(file);
   play->add_option("--record", options->record, "Write the attempt as a replay file when the run ends");
   AddRunOptions(*play, *options);
-  play->callback([options, file, world] {
+  play->callback([options, file, world, &language] {
     if (file->count() + world->count() == 0) throw CLI::RequiredError("a stage file or --world");
-    Play(*options);
+    Play(*options, language.language);
   });
 
   auto replayOptions = std::make_shared<PlayOptions>();
@@ -249,7 +249,7 @@ void RegisterPlayCommands(CLI::App& app) {
       "replay", "Play a replay file's records once through headless (to a clear, a miss or their end)");
   replay->add_option("file", replayOptions->file, "Replay file")->required();
   AddRunOptions(*replay, *replayOptions);
-  replay->callback([replayOptions] { Play(*replayOptions); });
+  replay->callback([replayOptions, &language] { Play(*replayOptions, language.language); });
 }
 
 }  // namespace vh::cli

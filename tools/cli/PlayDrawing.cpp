@@ -17,8 +17,8 @@ constexpr int kColorBits = 32;
 }  // namespace
 
 PlayDrawing::PlayDrawing(const base::DataFolder& data, game::RunMode mode,
-                         std::vector<draw::ScreenshotRequest> screenshots)
-    : data_(data), dd_(diagnostics_, data.root), drawing_(dd_), screenshots_(std::move(screenshots)) {
+                         std::vector<draw::ScreenshotRequest> screenshots, lang::Language language)
+    : data_(data), texts_(LoadTexts(data.root, language)), dd_(diagnostics_, data.root), drawing_(dd_, texts_), screenshots_(std::move(screenshots)) {
   draw::DDInitParams params;
   params.colorBits = kColorBits;
   if (!draw::DDInit(dd_, params) || !game::view::LoadGamePictures(dd_))

@@ -14,6 +14,7 @@
 #include "draw/DrawDevice.h"
 #include "draw/ScreenshotRequests.h"
 #include "draw/SystemFont.h"
+#include "lang/Catalogue.h"
 #include "game/scene/FrameDrawing.h"
 #include "platform/Diagnostics.h"
 #include "platform/fonts/FontLibrary.h"
@@ -24,7 +25,9 @@ namespace vh::cli {
 class PlayDrawing {
  public:
   // Fails (the command's error exit) when the pictures cannot be loaded.
-  PlayDrawing(const base::DataFolder& data, game::RunMode mode, std::vector<draw::ScreenshotRequest> screenshots);
+  // The texts the view draws are `language`'s, from the data folder.
+  PlayDrawing(const base::DataFolder& data, game::RunMode mode, std::vector<draw::ScreenshotRequest> screenshots,
+              lang::Language language);
   ~PlayDrawing();
   PlayDrawing(const PlayDrawing&) = delete;
   PlayDrawing& operator=(const PlayDrawing&) = delete;
@@ -40,6 +43,7 @@ class PlayDrawing {
   const base::DataFolder& data_;
   platform::RecordingDiagnostics diagnostics_;
   base::RangeFallbacks rangeFallbacks_;
+  lang::Catalogue texts_;
   draw::DrawDevice dd_;
   draw::SurfaceDesc background_{};
   std::unique_ptr<platform::FontLibrary> fontLibrary_;

@@ -101,7 +101,7 @@ void BuildStageFile(const BuildOptions& options) {
 
 }  // namespace
 
-void RegisterStageCommands(CLI::App& app) {
+void RegisterStageCommands(CLI::App& app, const CliLanguage&) {
   CLI::App* stage = app.add_subcommand("stage", "Stage and replay files");
   stage->require_subcommand(1);
 

@@ -110,7 +110,7 @@ void DrawText(const TextOptions& options) {
 
 }  // namespace
 
-void RegisterTextCommands(CLI::App& app) {
+void RegisterTextCommands(CLI::App& app, const CliLanguage&) {
   auto options = std::make_shared<TextOptions>();
   CLI::App* text = app.add_subcommand("text", "Draw a text with one of the game's fonts into a PNG");
   text->add_option("--font", options->font, "10, 16 or 32 (bitmap fonts), debug (8 x 16) or system")

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/menus/MenuDrawing.h"
-#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/DrawDevice.h"
 #include "draw/PaletteNumbers.h"
@@ -11,6 +10,7 @@
 #include "draw/TextOut.h"
 #include "input/FrameInput.h"
 #include "input/MenuCursor.h"
+#include "lang/Catalogue.h"
 
 namespace vh::app {
 
@@ -20,28 +20,22 @@ constexpr int kLabelX = 64;
 constexpr int kScoreX = 352;
 constexpr int kMarkX = 544;
 
-constexpr auto kWorldSelect = base::Sjis("^ﾜｰﾙﾄﾞｾﾚｸﾄ@");
-constexpr auto kStageSelect = base::Sjis("^ｽﾃｰｼﾞｾﾚｸﾄ@");
-constexpr auto kHighScore = base::Sjis("^ﾊｲｽｺｱ@");
-constexpr auto kWorldLabel = base::Sjis("^ﾜｰﾙﾄﾞ@");
-constexpr auto kStageLabel = base::Sjis("^ｽﾃｰｼﾞ@");
-constexpr auto kEditTitle = base::Sjis("^ｴﾃﾞｨｯﾄ@");
-constexpr auto kPlayText = base::Sjis("ｱｿﾌﾞ");
-constexpr auto kBackText = base::Sjis("ﾓﾄﾞﾙ");
+using lang::TextId;
 
 void DrawList(scene::SceneContext& ctx, const SelectMenu& menu) {
   draw::DrawDevice& dd = ctx.draw;
   const bool worlds = menu.Worlds();
   const stage::RecordTable& record = menu.Record();
-  DrawText32(ctx, 128, 32, worlds ? kWorldSelect.view() : kStageSelect.view());
-  DrawText32(ctx, kScoreX, 96, kHighScore);
-  const char* label = worlds ? kWorldLabel.c_str() : kStageLabel.c_str();
+  const lang::Catalogue& texts = ctx.texts;
+  DrawText32(ctx, 128, 32, texts.Sjis(worlds ? TextId::kSelectWorlds : TextId::kSelectStages));
+  DrawText32(ctx, kScoreX, 96, texts.Sjis(TextId::kSelectHighScore));
+  const std::string label(texts.Sjis(worlds ? TextId::kSelectWorld : TextId::kSelectStage));
   const draw::SurfaceDesc& font = dd.SurfaceTable[draw::kBmpFont32];
   const int shown = std::min(SelectMenu::kVisibleRows, menu.ListLength() - menu.Scroll());
   for (int i = 0; i < shown; ++i) {
     const int entry = menu.Scroll() + i;
     const int y = SelectMenu::kFirstRowY + SelectMenu::kRowStep * i;
-    draw::DDPrintf(dd, dd.BackBuffer, {kLabelX, y}, {32, 32}, font, "%s%d", label, entry + 1);
+    draw::DDPrintf(dd, dd.BackBuffer, {kLabelX, y}, {32, 32}, font, "%s%d", label.c_str(), entry + 1);
     const int best = worlds ? record.bestScore[entry] : record.bestClearRate[entry];
     draw::DDPrintf(dd, dd.BackBuffer, {kScoreX, y}, {32, 32}, font, "%3d P", best);
     const int cleared = worlds ? record.worldCleared[entry] : record.hellCleared[entry];
@@ -50,10 +44,11 @@ void DrawList(scene::SceneContext& ctx, const SelectMenu& menu) {
 }
 
 void DrawEditMenu(scene::SceneContext& ctx) {
-  DrawText32(ctx, 128, 32, kEditTitle);
-  DrawText32(ctx, kLabelX, 128, kPlayText);
-  DrawText32(ctx, kLabelX, 160, kEditTitle);
-  DrawText32(ctx, kLabelX, 192, kBackText);
+  const lang::Catalogue& texts = ctx.texts;
+  DrawText32(ctx, 128, 32, texts.Sjis(TextId::kSelectEdit));
+  DrawText32(ctx, kLabelX, 128, texts.Sjis(TextId::kSelectPlay));
+  DrawText32(ctx, kLabelX, 160, texts.Sjis(TextId::kSelectEdit));
+  DrawText32(ctx, kLabelX, 192, texts.Sjis(TextId::kSelectBack));
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include "app/FrameStep.h"
 #include "app/WindowEvents.h"
-#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/PaletteNumbers.h"
 #include "draw/Panels.h"
 #include "draw/Primitives.h"
+#include "lang/Catalogue.h"
 
 namespace vh::app {
 
@@ -16,7 +16,7 @@ void AppStageLoaderHost::ShowLoadingNotice() {
   draw::DDClear(dd, dd.BackBuffer, draw::kPalBlack);
   draw::DDDrawWindowText(dd, dd.BackBuffer, {208, 224, 224, 32}, dd.SurfaceTable[draw::kBmpWindow], 1,
                          draw::kPalFrame, dd.SurfaceTable[draw::kBmpFont32], {32, 32},
-                         base::Sjis("^ﾛｰﾄﾞ@ﾁｭｳ"), 0);
+                         app_.texts.Sjis(lang::TextId::kLoading), 0);
   PresentFrame(app_);
 }
 

@@ -144,7 +144,7 @@ void CreateScenes(AppState& app) {
   app.scenes.context.reset(new scene::SceneContext{
       *app.display.draw, *app.sound, app.input.frame, app.input.menuCursor, app.data,
       app.run.stage, app.run.palette, app.scenes.globals, app.timing.FrameRate, app.diagnostics,
-      app.rangeFallbacks, [&app](scene::CloseReason reason) {
+      app.rangeFallbacks, app.texts, [&app](scene::CloseReason reason) {
         if (reason == scene::CloseReason::kFailure) return app.CloseOnFailure();
         app.platform->PostClose();
       }});
@@ -159,6 +159,8 @@ bool InitApp(AppState& app) {
   app.rangeFallbacks.SetLog([&app](std::string_view line) { app.diagnostics.DebugLog(line); });
   app.run.stage.map.ReportFallbacksTo(app.rangeFallbacks);
   app.run.stage.undoMap.ReportFallbacksTo(app.rangeFallbacks);
+  for (const std::string& problem : app.catalogueLoad.problems)
+    app.diagnostics.DebugLog("catalogue not read: " + problem);
   ReadSettings(app);
   if (!ChooseDrawMode(app)) return false;
 

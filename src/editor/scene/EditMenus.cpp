@@ -4,9 +4,9 @@
 #include <system_error>
 
 #include "base/DataFolder.h"
-#include "base/ShiftJis.h"
 #include "editor/EditorReset.h"
 #include "editor/scene/EditScene.h"
+#include "lang/Catalogue.h"
 
 namespace vh::editor {
 
@@ -14,15 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kMainMenu = base::Sjis(
-    " ^ﾌﾞﾛｯｸ@ﾉﾊｲﾁ\n ^ｷｬﾗ@ﾉﾊｲﾁ\n ^ｱｲﾃﾑ@ﾉﾊｲﾁ\n ^ﾀｲﾑ@ﾉﾍﾝｺｳ\n ^ｽｸﾛｰﾙ@ﾊﾝｲ\n ﾖｺﾉ^ｵｰﾄｽｸﾛｰﾙ@\n"
-    " ﾀﾃﾉ^ｵｰﾄｽｸﾛｰﾙ@\n ﾊｲｹｲﾉﾍﾝｺｳ\n ﾖｺﾉ^ｻｲｽﾞ@ｦﾍﾝｺｳ\n ﾀﾃﾉ^ｻｲｽﾞ@ｦﾍﾝｺｳ\n ^ｸﾘｱ@\n BGMﾉｾｯﾃｲ\n ｼﾞｭｳﾘｮｸﾉﾍﾝｺｳ\n"
-    " ｱﾀﾘﾊﾝﾃｲ^ﾚﾍﾞﾙ@\n ^ﾌﾚｰﾑﾚｰﾄ@ﾉﾍﾝｺｳ\n ^ﾃｽﾄﾌﾟﾚｲ@\n ^ｾｰﾌﾞ@ﾄ^ﾛｰﾄﾞ@\n ﾓﾄﾞﾙ");
-constexpr auto kFileMenu = base::Sjis(
-    " ｼﾝｷｻｸｾｲ\n ^ｽﾃｰｼﾞ@ﾉ^ｾｰﾌﾞ@\n ^ｽﾃｰｼﾞ@ﾉ^ﾆｭｰｾｰﾌﾞ@\n ^ｽﾃｰｼﾞ@ﾉ^ﾛｰﾄﾞ@\n ^ﾊﾟﾚｯﾄ@ﾉﾐ^ﾆｭｰｾｰﾌﾞ@\n"
-    " ^ﾊﾟﾚｯﾄ@ﾉﾐ^ﾛｰﾄﾞ@\n ^ﾃﾞﾌｫﾙﾄﾊﾟﾚｯﾄ@ﾉｼﾃｲ\n ﾓﾄﾞﾙ");
-constexpr auto kNewStageQuestion = base::Sjis("ｲﾏﾉ^ｽﾃｰｼﾞ@ﾄ^ﾊﾟﾚｯﾄ@ｦﾊｷｼﾏｽ\n ｼﾝｷｻｸｾｲ\n ﾓﾄﾞﾙ");
-constexpr auto kLeaveQuestion = base::Sjis("ﾓﾄﾞﾘﾏｽｶ?\n(^ｾｰﾌﾞ@ｼﾀ?)\n ﾊｲ\n ｲｲｴ");
 
 constexpr int kSaveAndLoadEntry = 16;
 constexpr int kBackEntry = 17;
@@ -40,7 +31,7 @@ constexpr int EntryOf(EditScene::State state) { return static_cast<int>(state) -
 }  // namespace
 
 void EditScene::EnterMainMenu(int cursor) {
-  menu_ = TextMenu(kMainMenu, 0, cursor);
+  menu_ = TextMenu(ctx.texts.Sjis(lang::TextId::kEditorMainMenu), 0, cursor);
   SetState(State::kMainMenu);
 }
 
@@ -56,11 +47,11 @@ void EditScene::MainMenu() {
     return SetState(static_cast<State>(entry + 2));
   }
   if (entry == kSaveAndLoadEntry) {
-    menu_ = TextMenu(kFileMenu, 0, kFileBackEntry);
+    menu_ = TextMenu(ctx.texts.Sjis(lang::TextId::kEditorFileMenu), 0, kFileBackEntry);
     return SetState(State::kFileMenu);
   }
   if (entry == kBackEntry) {
-    menu_ = TextMenu(kLeaveQuestion, 2, 1);
+    menu_ = TextMenu(ctx.texts.Sjis(lang::TextId::kEditorLeaveQuestion), 2, 1);
     return SetState(State::kLeave);
   }
   if (entry == EntryOf(State::kTestPlay)) return SetState(State::kTestPlay);
@@ -130,7 +121,7 @@ void EditScene::FileMenu() {
       AfterStageLoaded();
       files_.MarkSaved();
     }
-    menu_ = TextMenu(kFileMenu, 0, kNewStage);
+    menu_ = TextMenu(ctx.texts.Sjis(lang::TextId::kEditorFileMenu), 0, kNewStage);
     return;
   }
   if (outcome == TextMenu::Outcome::kCancelled || menu_.Cursor() == kFileBackEntry) {
@@ -143,7 +134,9 @@ void EditScene::FileMenu() {
 
 void EditScene::DecideInFileMenu(int entry) {
   switch (entry) {
-    case kNewStage: menu_ = TextMenu(kNewStageQuestion, 1, kKeepStageChoice); return;
+    case kNewStage:
+      menu_ = TextMenu(ctx.texts.Sjis(lang::TextId::kEditorNewStageQuestion), 1, kKeepStageChoice);
+      return;
     case kSaveStage: return files_.SaveOverwrite();
     case kSaveStageAs: return files_.SaveAs();
     case kLoadStage: return files_.OpenStageLoadDialog();

@@ -6,9 +6,9 @@
 #include <system_error>
 
 #include "base/DataFolder.h"
-#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/Surfaces.h"
+#include "lang/Catalogue.h"
 #include "scene/MenuSteps.h"
 #include "scene/StageBackground.h"
 #include "sound/Music.h"
@@ -19,7 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kRecoveryQuestion = base::Sjis("^ｾｰﾌﾞ@ｼﾃｲﾅｲ^ｽﾃｰｼﾞ@ｶﾞｱﾘﾏｽ\nﾌｯｶﾂｼﾏｽｶ?\n ﾊｲ\n ｲｲｴ");
 
 // The window, the fonts, the block, character and shot sheets, the item
 // sheets, the interface pieces and the large lettering.
@@ -54,7 +53,8 @@ void EditScene::Enter() {
   } else {
     map_.TakeFirstEntry();
     std::error_code error;
-    if (fs::is_regular_file(RecoveryFile(ctx.data.root), error)) recovery_ = TextMenu(kRecoveryQuestion, 2, 0);
+    if (fs::is_regular_file(RecoveryFile(ctx.data.root), error))
+      recovery_ = TextMenu(ctx.texts.Sjis(lang::TextId::kEditorRecoveryQuestion), 2, 0);
   }
   // The game keeps each block's appearance in these bytes; the editor
   // starts them clear so that saved files do not depend on a test play.

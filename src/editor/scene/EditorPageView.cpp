@@ -18,6 +18,7 @@
 #include "editor/scene/ButtonFaces.h"
 #include "editor/scene/EditorLayout.h"
 #include "editor/scene/EditorPictures.h"
+#include "lang/Catalogue.h"
 
 namespace vh::editor {
 
@@ -31,7 +32,6 @@ constexpr int kSelectedRowColour = 19;
 constexpr int kShownNameBytes = 16;
 // Values end before the copy buttons.
 constexpr int kValueCells = 8;
-constexpr auto kPageSwitch = base::Sjis("^ﾍﾟｰｼﾞ@ｷﾘｶｴ");
 
 // The start of a bitmap-font text that takes at most `cells` cells; a
 // double-byte character is never split.
@@ -56,7 +56,7 @@ void EditorView::DrawPage() const {
   if (!page_.Shows()) return;
   const PageTarget target{ctx_.palette, ctx_.stage.map};
   const bool actionPage = page_.ActionPage() > 0;
-  Text10(dd, {384, 60}, PageTitle(page_));
+  Text10(dd, {384, 60}, PageTitle(ctx_.texts, page_));
   if (page_.Mode() == PageMode::kEntry)
     draw::DDPrintf(dd, dd.BackBuffer, {384, 48}, {10, 10}, Sheet(dd, draw::kBmpFont10), "No.%d", page_.Entry());
   if (const auto picture = PictureOf(dd, page_.PageLayer(), ShownGraphic(page_, target), 0, actionPage)) {
@@ -66,7 +66,7 @@ void EditorView::DrawPage() const {
   if (!actionPage) Text10(dd, {440, 94}, ShownName(page_, target).substr(0, kShownNameBytes));
   for (int b = kRename; b <= kFullPaste; ++b)
     if (page_.ButtonLive(b)) DrawButton(kButtons[static_cast<size_t>(b)], ButtonIcon(b, model_.layer), {});
-  if (page_.ButtonLive(kPagePrevious)) Text10(dd, {512, 48}, kPageSwitch);
+  if (page_.ButtonLive(kPagePrevious)) Text10(dd, {512, 48}, ctx_.texts.Sjis(lang::TextId::kEditorPageSwitch));
   DrawPageRows();
 }
 

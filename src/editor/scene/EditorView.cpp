@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <string>
 
-#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/Blit.h"
 #include "draw/DrawDevice.h"
@@ -15,6 +14,7 @@
 #include "editor/scene/EditorPictures.h"
 #include "editor/scene/EditorLayout.h"
 #include "input/FrameInput.h"
+#include "lang/Catalogue.h"
 #include "stage/StageSettings.h"
 
 namespace vh::editor {
@@ -32,19 +32,12 @@ constexpr int kFlagOnColour = 226;
 constexpr int kHintCycle = 120;
 constexpr int kHintShownFrom = 60;
 
-constexpr auto kSizeLabel = base::Sjis("^ｻｲｽﾞ@ ");
-constexpr auto kTimeLabel = base::Sjis("  ^ﾀｲﾑ@ ");
-constexpr auto kFileLabel = base::Sjis("  ^ﾌｧｲﾙ@ ----");
-constexpr auto kHint = base::Sjis("^ﾏｳｽ@ﾃﾞｿｳｻ!");
-constexpr auto kBlockLayer = base::Sjis("^ﾌﾞﾛｯｸ@");
-constexpr auto kCharacterLayer = base::Sjis("^ｷｬﾗ@");
-constexpr auto kItemLayer = base::Sjis("^ｱｲﾃﾑ@");
 
-std::string_view LayerName(Layer layer) {
+std::string_view LayerName(const lang::Catalogue& texts, Layer layer) {
   switch (layer) {
-    case Layer::kBlock: return kBlockLayer.view();
-    case Layer::kCharacter: return kCharacterLayer.view();
-    case Layer::kItem: return kItemLayer.view();
+    case Layer::kBlock: return texts.Sjis(lang::TextId::kEditorBlockLayer);
+    case Layer::kCharacter: return texts.Sjis(lang::TextId::kEditorCharacterLayer);
+    case Layer::kItem: return texts.Sjis(lang::TextId::kEditorItemLayer);
   }
   return {};
 }
@@ -71,7 +64,7 @@ void EditorView::Draw(bool editing, int frame) const {
   DrawPaletteGrid();
   DrawButtons();
   if (page_.IsOpen()) DrawPage();
-  if (frame % kHintCycle >= kHintShownFrom) Text(dd, {544, 35}, 10, kHint);
+  if (frame % kHintCycle >= kHintShownFrom) Text(dd, {544, 35}, 10, ctx_.texts.Sjis(lang::TextId::kEditorMouseHint));
   if (editing)
     draw::DDPrintf(dd, dd.BackBuffer, {565, 4}, {10, 10}, Sheet(dd, draw::kBmpFont10), "%d,%d",
                    model_.viewX + model_.cursorX, model_.viewY + model_.cursorY);
@@ -80,10 +73,12 @@ void EditorView::Draw(bool editing, int frame) const {
 void EditorView::DrawStatusLine() const {
   draw::DrawDevice& dd = ctx_.draw;
   const stage::StageSettings& s = ctx_.stage.settings;
-  std::string line = std::string(kSizeLabel) + std::to_string(s.widthChips) + "," + std::to_string(s.heightChips) +
-                     std::string(kTimeLabel) +
+  const lang::Catalogue& texts = ctx_.texts;
+  std::string line = std::string(texts.Sjis(lang::TextId::kEditorSizeLabel)) + std::to_string(s.widthChips) + "," +
+                     std::to_string(s.heightChips) +
+                     std::string(texts.Sjis(lang::TextId::kEditorTimeLabel)) +
                      (s.timeLimit == stage::kUnlimitedTime ? std::string("-") : std::to_string(s.timeLimit));
-  if (files_.stage.empty()) line += std::string(kFileLabel);
+  if (files_.stage.empty()) line += texts.Sjis(lang::TextId::kEditorNoFile);
   Text(dd, {1, 1}, 16, line);
 }
 
@@ -181,7 +176,7 @@ void EditorView::DrawButtons() const {
   }
   Frame(dd, kButtons[static_cast<size_t>(kPen + static_cast<int>(model_.tool))], kSelectionColour);
   const draw::Rect layer = kButtons[kLayer];
-  const std::string_view name = LayerName(model_.layer);
+  const std::string_view name = LayerName(ctx_.texts, model_.layer);
   Text(dd, {layer.x + (layer.w - 10 * draw::TextColumns(name)) / 2, layer.y + 46}, 10, name);
 }
 

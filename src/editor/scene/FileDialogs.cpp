@@ -1,8 +1,8 @@
 #include "editor/scene/FileDialogs.h"
 
 #include "base/DataFolder.h"
-#include "base/ShiftJis.h"
 #include "editor/StoredPath.h"
+#include "lang/Catalogue.h"
 #include "stage/EditorConfig.h"
 #include "stage/FileVersion.h"
 #include "stage/PaletteFile.h"
@@ -14,7 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr auto kSaved = base::Sjis("^ｾｰﾌﾞ@ｼﾏｼﾀ!");
 
 // A dialog that chooses an existing file.
 scene::FileDialogRequest OpenRequest(std::string title, std::string folder, std::string patterns,
@@ -32,7 +31,7 @@ FileDialogs::FileDialogs(scene::SceneContext& ctx, EditRun& run, const Feedback&
 
 void FileDialogs::SaveOverwrite() {
   if (const auto target = OverwriteTarget(run_.files.stage)) {
-    if (WriteStage(*target)) links_.notice = TextMenu(kSaved, 1, 0);
+    if (WriteStage(*target)) links_.notice = TextMenu(ctx_.texts.Sjis(lang::TextId::kEditorSaved), 1, 0);
     return;
   }
   OpenStageSaveDialog(ProposedStageName(run_.files.stage, false));

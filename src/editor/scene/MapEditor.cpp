@@ -6,6 +6,7 @@
 #include "editor/PageText.h"
 #include "editor/scene/EditorLayout.h"
 #include "input/FrameInput.h"
+#include "lang/Catalogue.h"
 #include "platform/Diagnostics.h"
 #include "scene/MenuSteps.h"
 
@@ -16,7 +17,6 @@ namespace {
 using namespace layout;
 using Kind = MapRequest::Kind;
 
-constexpr auto kNoMemory = "メモリが不足しています！";
 constexpr int kDoubleClickMs = 400;
 constexpr int kLargeStep = 10;
 
@@ -245,7 +245,8 @@ void MapEditor::ApplyTool(stage::ChipPosition cell) {
       break;
     case Tool::kFill:
       TakeSnapshot(stage, undo_, model_.layer);
-      if (!FillBlocks(stage.map, model_.pen, cell.x, cell.y)) feedback_.Failure(kNoMemory);
+      if (!FillBlocks(stage.map, model_.pen, cell.x, cell.y))
+        feedback_.Failure(std::string(ctx_.texts.Utf8(lang::TextId::kEditorOutOfMemory)));
       break;
     case Tool::kFacing: FlipFacing(stage.map, cell.x, cell.y); break;
     case Tool::kParameters: OpenCellPage(cell); break;

@@ -50,7 +50,8 @@ void FrameDrawing::DrawOverlay(const Overlay& overlay) {
                                      view::MeasureMessage(*context.messageFont, text));
     }
     case OverlayKind::kPauseMenu:
-      return view::DrawPauseMenu(dd_, dst, view::PauseMenuOf(mode.playMode, mode.testPlay), overlay.cursorRow);
+      return view::DrawPauseMenu(dd_, dst, context.texts, view::PauseMenuOf(mode.playMode, mode.testPlay),
+                                 overlay.cursorRow);
     case OverlayKind::kClearShow: return view::DrawClearShow(dd_, dst, overlay.waitCount, overlay.clearRate);
     case OverlayKind::kGameOver: return view::DrawGameOver(dd_, dst);
   }

@@ -13,7 +13,7 @@ namespace vh::game {
 
 class FrameDrawing {
  public:
-  explicit FrameDrawing(draw::DrawDevice& dd) : dd_(dd) {}
+  FrameDrawing(draw::DrawDevice& dd, const lang::Catalogue& texts) : context{texts}, dd_(dd) {}
 
   // What the view draws from besides the session (background, best score,
   // message font), filled in by the owner.

@@ -33,7 +33,7 @@ GameScene::GameScene(scene::SceneContext& context, GameRun run)
     : ctx_(context),
       run_(std::move(run)),
       host_(run_.flow, context.stage, context.palette, context.globals.PreviousScene != scene::SceneId::kGame, *this),
-      drawing_(context.draw) {
+      drawing_(context.draw, context.texts) {
   drawing_.context.mode = run_.flow.mode;
   drawing_.context.background = &background_;
   drawing_.context.messageFont = run_.messageFont;

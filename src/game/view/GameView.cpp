@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/Blit.h"
 #include "game/DrawPass.h"
@@ -15,7 +14,6 @@
 namespace vh::game::view {
 namespace {
 
-using base::Sjis;
 
 constexpr int kGoSignFrames = 50;
 constexpr int kMarkCycle = 96;
@@ -104,9 +102,9 @@ class Pass {
     if (play && s_.State().frameCount >= 1 && s_.State().frameCount <= kGoSignFrames)
       draw::DDBlt(dd_, dst_, {288, 224}, dd_.SurfaceTable[draw::kBmpFontSP], {192, 160, 64, 32}, 1);
     if (ctx.mode.testPlay) {
-      DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ｴﾃﾞｨｯﾄ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
+      DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, ctx.texts.Sjis(lang::TextId::kHintBackToEditor));
     } else if (play && ctx.mode.playMode == base::PlayMode::kReplay) {
-      DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, Sjis("^ｽﾍﾟｰｽｷｰ@ﾃﾞ^ﾀｲﾄﾙ@ｶﾞﾒﾝﾍﾓﾄﾞﾙ"));
+      DrawFontText(dd_, dst_, {144, 456}, draw::kBmpFont16, ctx.texts.Sjis(lang::TextId::kHintBackToTitle));
     }
   }
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "base/ShiftJis.h"
 #include "draw/BitmapList.h"
 #include "draw/Blit.h"
 #include "draw/PaletteNumbers.h"
@@ -20,7 +19,6 @@ namespace vh::game::view {
 using namespace draw::sprites;
 namespace {
 
-using base::Sjis;
 using draw::kBmpFont10;
 using draw::kBmpFont16;
 
@@ -40,21 +38,22 @@ void Icon(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, draw::Point to, dr
 }
 
 void DrawStageLabel(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const PlayProgress& progress,
-                    const RunMode& mode) {
+                    const RunMode& mode, const lang::Catalogue& texts) {
   if (mode.playMode == base::PlayMode::kNormal) {
-    DrawFontText(dd, dst, {8, 1}, kBmpFont10, Label(Sjis("^ﾜｰﾙﾄﾞ@ "), progress.world));
-    DrawFontText(dd, dst, {8, 11}, kBmpFont10, Label(Sjis("^ｽﾃｰｼﾞ@ "), progress.stage));
+    DrawFontText(dd, dst, {8, 1}, kBmpFont10, Label(texts.Sjis(lang::TextId::kHudWorld), progress.world));
+    DrawFontText(dd, dst, {8, 11}, kBmpFont10, Label(texts.Sjis(lang::TextId::kHudStage), progress.stage));
     return;
   }
-  DrawFontText(dd, dst, {8, 3}, kBmpFont16, Label(Sjis("^ｽﾃｰｼﾞ@ "), progress.stage));
+  DrawFontText(dd, dst, {8, 3}, kBmpFont16, Label(texts.Sjis(lang::TextId::kHudStage), progress.stage));
 }
 
 void DrawScore(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const PlayProgress& progress,
                const ViewContext& ctx) {
-  const std::string score = Label(Sjis("^ｽｺｱ@ "), progress.score, "P");
+  const std::string score = Label(ctx.texts.Sjis(lang::TextId::kHudScore), progress.score, "P");
   if (ctx.mode.playMode == base::PlayMode::kEditMenu && !ctx.mode.testPlay) {
     DrawFontText(dd, dst, {152, 1}, kBmpFont10, score);
-    DrawFontText(dd, dst, {152, 11}, kBmpFont10, Label(Sjis("^ﾊｲｽｺｱ@ "), ctx.bestScore, "P"));
+    DrawFontText(dd, dst, {152, 11}, kBmpFont10,
+                 Label(ctx.texts.Sjis(lang::TextId::kHudHighScore), ctx.bestScore, "P"));
     return;
   }
   DrawFontText(dd, dst, {152, 3}, kBmpFont16, score);
@@ -81,7 +80,7 @@ void DrawHud(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const PlaySessi
              const ViewContext& ctx) {
   const PlayProgress& progress = session.Progress();
   draw::DDDrawWindow(dd, dst, {1, 1, 638, 20}, dd.SurfaceTable[draw::kBmpWindow], 1, draw::kPalFrame);
-  DrawStageLabel(dd, dst, progress, ctx.mode);
+  DrawStageLabel(dd, dst, progress, ctx.mode, ctx.texts);
   DrawScore(dd, dst, progress, ctx);
   Icon(dd, dst, {296, 3}, {112, 32, 16, 16});
   DrawFontText(dd, dst, {312, 3}, kBmpFont16,

@@ -33,22 +33,19 @@ struct MenuLayout {
   draw::Rect window;
 };
 
-MenuLayout LayoutOf(PauseMenu menu) {
-  static constexpr auto kTitleRetry = Sjis(" ^ﾀｲﾄﾙ@ﾍﾓﾄﾞﾙ\n ^ﾘﾄﾗｲ@\n ﾂﾂﾞｹﾙ");
-  static constexpr auto kEditorRetry = Sjis(" ^ｴﾃﾞｨｯﾄ@ﾍﾓﾄﾞﾙ\n ^ﾘﾄﾗｲ@\n ﾂﾂﾞｹﾙ");
-  static constexpr auto kTitle = Sjis(" ^ﾀｲﾄﾙ@ﾍﾓﾄﾞﾙ\n ﾂﾂﾞｹﾙ");
-  static constexpr auto kEditor = Sjis(" ^ｴﾃﾞｨｯﾄ@ﾍﾓﾄﾞﾙ\n ﾂﾂﾞｹﾙ");
+MenuLayout LayoutOf(const lang::Catalogue& texts, PauseMenu menu) {
+  using lang::TextId;
   switch (menu) {
     case PauseMenu::kTitleRetry:
-      return {kTitleRetry, {240, 216, 160, 48}};
+      return {texts.Sjis(TextId::kPauseTitleRetry), {240, 216, 160, 48}};
     case PauseMenu::kEditorRetry:
-      return {kEditorRetry, {224, 216, 192, 48}};
+      return {texts.Sjis(TextId::kPauseEditorRetry), {224, 216, 192, 48}};
     case PauseMenu::kTitle:
-      return {kTitle, {240, 224, 160, 32}};
+      return {texts.Sjis(TextId::kPauseTitle), {240, 224, 160, 32}};
     case PauseMenu::kEditor:
-      return {kEditor, {224, 224, 192, 32}};
+      return {texts.Sjis(TextId::kPauseEditor), {224, 224, 192, 32}};
   }
-  return {kTitle, {240, 224, 160, 32}};
+  return {texts.Sjis(TextId::kPauseTitle), {240, 224, 160, 32}};
 }
 
 }  // namespace
@@ -85,8 +82,9 @@ int PauseMenuRows(PauseMenu menu) {
   return menu == PauseMenu::kTitleRetry || menu == PauseMenu::kEditorRetry ? 3 : 2;
 }
 
-void DrawPauseMenu(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, PauseMenu menu, int row) {
-  const MenuLayout layout = LayoutOf(menu);
+void DrawPauseMenu(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const lang::Catalogue& texts, PauseMenu menu,
+                   int row) {
+  const MenuLayout layout = LayoutOf(texts, menu);
   draw::DDDrawWindowText(dd, dst, layout.window, dd.SurfaceTable[draw::kBmpWindow], 1, draw::kPalFrame,
                          dd.SurfaceTable[draw::kBmpFont16], {16, 16}, layout.text, 0);
   const int shown = std::clamp(row, 0, PauseMenuRows(menu) - 1);

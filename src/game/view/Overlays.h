@@ -8,6 +8,7 @@
 #include "base/PlayMode.h"
 #include "draw/DrawDevice.h"
 #include "draw/Geometry.h"
+#include "lang/Catalogue.h"
 
 namespace vh::draw {
 class SystemFont;
@@ -29,7 +30,8 @@ enum class PauseMenu { kTitleRetry, kEditorRetry, kTitle, kEditor };
 PauseMenu PauseMenuOf(base::PlayMode playMode, bool testPlay);
 int PauseMenuRows(PauseMenu menu);
 // The menu window and the cursor on `row` (0 = the first item).
-void DrawPauseMenu(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, PauseMenu menu, int row);
+void DrawPauseMenu(const draw::DrawDevice& dd, draw::SurfaceDesc& dst, const lang::Catalogue& texts, PauseMenu menu,
+                   int row);
 
 // The clear show `waitCount` frames in: the turning "CLEAR!" sign for 100
 // frames, then standing, and from frame 200 the clear rate under it.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "game/PlayProgress.h"
+#include "lang/Catalogue.h"
 
 namespace vh::draw {
 struct SurfaceDesc;
@@ -15,6 +16,9 @@ class SystemFont;
 namespace vh::game::view {
 
 struct ViewContext {
+  explicit ViewContext(const lang::Catalogue& catalogue) : texts(catalogue) {}
+
+  const lang::Catalogue& texts;  // the HUD labels, hints and menus in the player's language
   RunMode mode;
   int32_t bestScore = 0;                          // of the stage file, shown in the edit-menu run
   const draw::SurfaceDesc* background = nullptr;  // the stage's background picture

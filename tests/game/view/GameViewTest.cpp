@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Catalogues.h"
 #include "GoldenPicture.h"
 #include "ViewDevice.h"
 #include "game/StateDump.h"
@@ -59,7 +60,8 @@ class GameView : public ::testing::Test {
   }
   test::ViewDevice device;
   draw::SurfaceDesc background;
-  ViewContext ctx;
+  lang::Catalogue texts = vh::test::SourceCatalogue(lang::Language::kJapanese);
+  ViewContext ctx{texts};
   ViewCounters counters;
 };
 
@@ -197,9 +199,11 @@ TEST(GameViewPalette, EightBitScreensCycleSixGroupsOnePlaceEverySixPasses) {
   TestStage t = LevelStage();
   Play play(t.Build(Level()));
   ViewCounters counters;
-  for (int pass = 0; pass < 5; ++pass) DrawGameView(dd, play.session, {}, counters, {true, false});
+  const lang::Catalogue texts(lang::Language::kEnglish, {}, {});
+  const ViewContext ctx(texts);
+  for (int pass = 0; pass < 5; ++pass) DrawGameView(dd, play.session, ctx, counters, {true, false});
   EXPECT_EQ(dd.ShownPalette, dd.TruePalette);
-  DrawGameView(dd, play.session, {}, counters, {true, false});
+  DrawGameView(dd, play.session, ctx, counters, {true, false});
   for (int g = 0; g < 6; ++g) {
     const int first = 192 + 8 * g;
     EXPECT_EQ(dd.ShownPalette[first], dd.TruePalette[first + 7]) << g;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Catalogues.h"
 #include "GoldenPicture.h"
 #include "ViewDevice.h"
 #include "game/view/Overlays.h"
@@ -24,6 +25,7 @@ class Overlays : public ::testing::Test {
   }
   void Clear() { draw::DDClear(dd(), dd().BackBuffer, draw::kPalBlack); }
   test::ViewDevice device;
+  lang::Catalogue texts = vh::test::SourceCatalogue(lang::Language::kJapanese);
 };
 
 TEST_F(Overlays, PauseMenuByRunModeAndTestPlay) {
@@ -52,14 +54,14 @@ TEST_F(Overlays, PauseCursorMovesSixteenPixelsPerRow) {
   std::vector<std::vector<uint32_t>> cells(3);
   for (int row = 0; row < 3; ++row) {
     Clear();
-    DrawPauseMenu(dd(), dd().BackBuffer, PauseMenu::kTitleRetry, row);
+    DrawPauseMenu(dd(), dd().BackBuffer, texts, PauseMenu::kTitleRetry, row);
     cells[row] = Crop(cursorAt[row]);
     Clear();
-    DrawPauseMenu(dd(), dd().BackBuffer, PauseMenu::kTitleRetry, (row + 1) % 3);
+    DrawPauseMenu(dd(), dd().BackBuffer, texts, PauseMenu::kTitleRetry, (row + 1) % 3);
     EXPECT_NE(Crop(cursorAt[row]), cells[row]) << "the cursor is on row " << row << " only";
   }
   Clear();
-  DrawPauseMenu(dd(), dd().BackBuffer, PauseMenu::kTitleRetry, 7);
+  DrawPauseMenu(dd(), dd().BackBuffer, texts, PauseMenu::kTitleRetry, 7);
   EXPECT_EQ(Crop(cursorAt[2]), cells[2]);
 }
 
@@ -90,7 +92,7 @@ TEST_F(Overlays, ClearSignTurnsStandsAndThenShowsTheRate) {
   EXPECT_EQ(at(199, rate), at(0, rate)) << "no rate before frame 200";
   EXPECT_NE(at(200, rate), at(199, rate));
   at(250, rate);
-  DrawPauseMenu(dd(), dd().BackBuffer, PauseMenu::kEditorRetry, 1);
+  DrawPauseMenu(dd(), dd().BackBuffer, texts, PauseMenu::kEditorRetry, 1);
   if (const char* dir = std::getenv("VH_VIEW_SHOTS"))
     test::WriteFrame(device.Frame(), std::string(dir) + "/overlays.png");
 }

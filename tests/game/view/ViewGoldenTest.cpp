@@ -3,6 +3,7 @@
 // darkness disc around the player, and one character with its hit-point bar.
 #include <gtest/gtest.h>
 
+#include "Catalogues.h"
 #include "GoldenPicture.h"
 #include "ViewDevice.h"
 #include "game/TestStage.h"
@@ -31,6 +32,7 @@ class ViewGolden : public ::testing::Test {
   }
   draw::DrawDevice& dd() { return *device.dd; }
   test::ViewDevice device;
+  lang::Catalogue texts = vh::test::SourceCatalogue(lang::Language::kJapanese);
 };
 
 TEST_F(ViewGolden, StatusBarAndTimer) {
@@ -42,7 +44,7 @@ TEST_F(ViewGolden, StatusBarAndTimer) {
   play.progress.score = 1234;
   play.progress.lives = 5;
   play.Edit([](PlayState& s) { s.player.ApplyHpChange(-4); });  // 6 of 10
-  DrawHud(dd(), dd().BackBuffer, play.session, ViewContext{});
+  DrawHud(dd(), dd().BackBuffer, play.session, ViewContext{texts});
   DrawTimer(dd(), dd().BackBuffer, play.session.State().timeLeft);
   EXPECT_TRUE(test::MatchesGolden(device.Frame(), {0, 0, 640, 60}, "hud_world"));
 }
@@ -52,7 +54,7 @@ TEST_F(ViewGolden, EditMenuStatusBarShowsTheBestScore) {
   Play play(t.Build(SmallStage()), RunMode{base::PlayMode::kEditMenu, false});
   play.progress.stage = 4;
   play.progress.score = 250;
-  ViewContext ctx;
+  ViewContext ctx{texts};
   ctx.mode = RunMode{base::PlayMode::kEditMenu, false};
   ctx.bestScore = 900;
   DrawHud(dd(), dd().BackBuffer, play.session, ctx);
