@@ -44,7 +44,7 @@ bool AskToQuit(AppState& app) {
       break;
     case QuitAnswer::kUndecided: break;
   }
-  DrawQuitQuestion(*app.display.draw, *app.quitQuestion);
+  DrawQuitQuestion(*app.display.draw, *app.quitQuestion, app.texts);
   return true;
 }
 

@@ -48,6 +48,8 @@ enum class TextId {
   kPageItem,
   kPageAction,
   kEditorOutOfMemory,
+  kQuitQuestion,
+  kQuitAnswers,
   kCount
 };
 
@@ -96,6 +98,8 @@ inline constexpr std::array<TextKey, static_cast<std::size_t>(TextId::kCount)> k
     {TextId::kPageItem, "page.item"},
     {TextId::kPageAction, "page.action"},
     {TextId::kEditorOutOfMemory, "editor.out-of-memory"},
+    {TextId::kQuitQuestion, "quit.question"},
+    {TextId::kQuitAnswers, "quit.answers"},
 }};
 
 // Each row sits at its id's place, so the table can be indexed by id.

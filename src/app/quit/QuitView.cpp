@@ -1,5 +1,7 @@
 #include "app/quit/QuitView.h"
 
+#include <string>
+
 #include "draw/BitmapList.h"
 #include "draw/Blit.h"
 #include "draw/PaletteNumbers.h"
@@ -15,13 +17,12 @@ constexpr draw::Rect kCursorPicture{112, 0, 16, 16};
 
 }  // namespace
 
-void DrawQuitQuestion(draw::DrawDevice& dd, const QuitQuestion& question) {
-  // Rows of the box: a blank one, the question, the buttons after their
-  // cursor columns, a blank one.
-  constexpr std::string_view kText = "\n  Quit Vormholt+?\n    Yes    No\n";
-  const draw::Rect box = QuitQuestion::kBox;
-  draw::DDDrawWindowText(dd, dd.BackBuffer, box, dd.SurfaceTable[draw::kBmpWindow], 1, draw::kPalFrame,
-                         dd.SurfaceTable[draw::kBmpFont16], {kCell, kCell}, kText, 0);
+void DrawQuitQuestion(draw::DrawDevice& dd, const QuitQuestion& question, const lang::Catalogue& texts) {
+  // Rows of the box: a blank one, the question, the answers, a blank one.
+  const std::string text = "\n" + std::string(texts.Sjis(lang::TextId::kQuitQuestion)) + "\n" +
+                           std::string(texts.Sjis(lang::TextId::kQuitAnswers));
+  draw::DDDrawWindowText(dd, dd.BackBuffer, QuitQuestion::kBox, dd.SurfaceTable[draw::kBmpWindow], 1,
+                         draw::kPalFrame, dd.SurfaceTable[draw::kBmpFont16], {kCell, kCell}, text, 0);
   const draw::Rect chosen = question.OnYes() ? QuitQuestion::kYes : QuitQuestion::kNo;
   draw::DDBlt(dd, dd.BackBuffer, {chosen.x, chosen.y}, dd.SurfaceTable[draw::kBmpAccessory], kCursorPicture,
               kColorKey);
