@@ -49,9 +49,13 @@ std::filesystem::path RecoveryFile(const std::filesystem::path& dataRoot) {
   return dataRoot / "user_data" / "stg3" / ("recovery." + std::string(stage::kStageExtension));
 }
 
+bool HasUnsavedChanges(const EditorFiles& files, const stage::Stage& stage, const stage::Palette& palette) {
+  return StageFingerprint(stage, palette) != files.savedFingerprint;
+}
+
 stage::SaveResult KeepUnsavedStage(const EditorFiles& files, const stage::Stage& stage, const stage::Palette& palette,
                                    const std::filesystem::path& dataRoot, const base::WriteOptions& options) {
-  if (StageFingerprint(stage, palette) == files.savedFingerprint) return {};
+  if (!HasUnsavedChanges(files, stage, palette)) return {};
   return stage::SaveStageFile(RecoveryFile(dataRoot), stage, palette, nullptr, options);
 }
 

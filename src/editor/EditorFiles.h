@@ -38,6 +38,9 @@ uint64_t StageFingerprint(const stage::Stage& stage, const stage::Palette& palet
 // Where the editor keeps an unsaved stage when the program closes.
 std::filesystem::path RecoveryFile(const std::filesystem::path& dataRoot);
 
+// The stage differs from what was last saved or loaded.
+bool HasUnsavedChanges(const EditorFiles& files, const stage::Stage& stage, const stage::Palette& palette);
+
 // Writes the stage to the recovery file when it changed since it was last
 // saved or loaded; nothing to do counts as success.
 stage::SaveResult KeepUnsavedStage(const EditorFiles& files, const stage::Stage& stage, const stage::Palette& palette,

@@ -99,7 +99,7 @@ void EditScene::RunState() {
 }
 
 bool EditScene::AsksBeforeQuit() const {
-  return StageFingerprint(ctx.stage, ctx.palette) != run_.files.savedFingerprint;
+  return HasUnsavedChanges(run_.files, ctx.stage, ctx.palette);
 }
 
 void EditScene::BeforeShutdown() {
